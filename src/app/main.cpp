@@ -1,0 +1,2 @@
+// The game's executable: window, renderer and main loop.
+int main() { return 0; }

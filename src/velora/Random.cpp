@@ -1,0 +1,27 @@
+#include "velora/Random.h"
+
+#include <random>
+
+namespace velora {
+namespace {
+std::mt19937_64& engine() {
+  static std::mt19937_64 e{std::random_device{}()};
+  return e;
+}
+std::function<double()>& source() {
+  static std::function<double()> s;
+  return s;
+}
+}  // namespace
+
+double Random::next() {
+  if (source()) return source()();
+  // 53 random bits give every double of [0, 1) on an even grid.
+  return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
+}
+
+void Random::seed(std::uint64_t s) { engine().seed(s); }
+
+void Random::setSource(std::function<double()> s) { source() = std::move(s); }
+
+}  // namespace velora

@@ -1,0 +1,65 @@
+#pragma once
+// Pixels on the CPU (an SDL_Surface) with a size in logical units; a renderer uploads them
+// lazily, so the whole tree works without one. Sub-textures share their root's pixels.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "velora/Geometry.h"
+
+struct SDL_Surface;
+
+namespace velora {
+
+enum class TextureSmoothing { None, Bilinear, Trilinear };
+
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  ~Texture();
+
+  // Rasterizes assets/pictures/<name>.svg. The picture's own size (its nominal pixels) times
+  // `scale` gives the size in units; it is drawn at pixelsPerUnit pixels per unit, so it stays
+  // sharp on the real screen. Throws std::runtime_error when the picture can't be read.
+  static std::shared_ptr<Texture> fromSvg(const std::string& name, double scale,
+                                          double pixelsPerUnit);
+  // Takes RGBA8 pixels (straight alpha), w x h pixels shown at w/pixelsPerUnit units.
+  static std::shared_ptr<Texture> fromPixels(int w, int h, const std::uint32_t* rgba,
+                                             double pixelsPerUnit);
+  // An anti-aliased filled circle of the given diameter in pixels, on transparent pixels.
+  static std::shared_ptr<Texture> filledCircle(int diameterPx, std::uint32_t rgb,
+                                               double pixelsPerUnit);
+  // A region of parent, given in the parent's units.
+  static std::shared_ptr<Texture> sub(std::shared_ptr<Texture> parent, const Rect& region);
+
+  // Size in logical units.
+  double width() const { return frame_.width; }
+  double height() const { return frame_.height; }
+  // Region of the root's pixels this texture shows, in root units.
+  const Rect& frame() const { return frame_; }
+  double pixelsPerUnit() const { return pixelsPerUnit_; }
+  std::shared_ptr<Texture> root() const { return root_ ? root_ : std::const_pointer_cast<Texture>(shared_from_this()); }
+  SDL_Surface* surface() const;  // the root's pixels (nullptr once disposed)
+  int pixelWidth() const;
+  int pixelHeight() const;
+
+  // Frees the pixels; drawing a disposed texture draws nothing.
+  void dispose();
+  bool disposed() const;
+  // Bumped when the pixels change, so a renderer re-uploads.
+  std::uint64_t version() const { return version_; }
+
+  // Renderer-side cache slot (one renderer at a time).
+  void* gpuHandle = nullptr;
+  std::uint64_t gpuVersion = 0;
+  void (*gpuRelease)(void*) = nullptr;
+
+ private:
+  Texture() = default;
+  SDL_Surface* surface_ = nullptr;
+  std::shared_ptr<Texture> root_;
+  Rect frame_;
+  double pixelsPerUnit_ = 1;
+  std::uint64_t version_ = 1;
+};
+
+}  // namespace velora
