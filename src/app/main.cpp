@@ -1,2 +1,8 @@
 // The game's executable: window, renderer and main loop.
-int main() { return 0; }
+#include "velora/App.h"
+#include "velora/TestScene.h"
+
+int main(int, char**) {
+  velora::App app;
+  return app.run([](velora::Velora& v) { velora::TestScene::build(v); });
+}

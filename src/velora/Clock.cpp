@@ -33,24 +33,25 @@ void Clock::makeCurrent() {
 
 std::uint64_t Clock::schedule(Timer* timer, double due) {
   std::uint64_t ticket = ++nextTicket_;
-  due_[{due, ticket}] = timer;
-  ticketDue_[ticket] = due;
+  Key key{due, timer->startOrder_, ticket};
+  due_[key] = timer;
+  ticketDue_[ticket] = key;
   return ticket;
 }
 
 void Clock::unschedule(std::uint64_t ticket) {
   auto it = ticketDue_.find(ticket);
   if (it == ticketDue_.end()) return;
-  due_.erase({it->second, ticket});
+  due_.erase(it->second);
   ticketDue_.erase(it);
 }
 
 void Clock::fireTimersUpTo(double t) {
-  while (!due_.empty() && due_.begin()->first.first <= t) {
+  while (!due_.empty() && std::get<0>(due_.begin()->first) <= t) {
     auto it = due_.begin();
     Timer* timer = it->second;
-    double when = it->first.first;
-    ticketDue_.erase(it->first.second);
+    double when = std::get<0>(it->first);
+    ticketDue_.erase(std::get<2>(it->first));
     due_.erase(it);
     if (when > now_) now_ = when;
     timer->scheduled_ = false;
@@ -66,7 +67,7 @@ void Clock::advance(double ms) {
   const double end = now_ + ms;
   while (true) {
     // Frame n runs at n / 60 s; computed from n so no error builds up.
-    double nextFrame = static_cast<double>(frames_ + 1) * FRAME_MS;
+    double nextFrame = frameTime(frames_ + 1);
     double stop = nextFrame <= end ? nextFrame : end;
     fireTimersUpTo(stop);
     now_ = stop;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@ class Timer;
 class Clock {
  public:
   static constexpr double FRAME_MS = 1000.0 / 60.0;
+  // Time of logical frame n, exact at whole seconds.
+  static double frameTime(std::uint64_t n) { return static_cast<double>(n) * 1000.0 / 60.0; }
   // At most this much virtual time is played after a stall of the real one.
   static constexpr double MAX_CATCH_UP_MS = 250.0;
 
@@ -46,15 +49,19 @@ class Clock {
  private:
   friend class Timer;
   std::uint64_t schedule(Timer* timer, double due);
+  std::uint64_t nextStartOrder() { return ++nextStart_; }
   void unschedule(std::uint64_t ticket);
   void fireTimersUpTo(double t);
 
   double now_ = 0;
   std::uint64_t frames_ = 0;
   std::uint64_t nextTicket_ = 0;
-  // (due time, ticket) -> timer; tickets grow with every start, so ties fire in start order.
-  std::map<std::pair<double, std::uint64_t>, Timer*> due_;
-  std::map<std::uint64_t, double> ticketDue_;
+  // (due time, start order, ticket) -> timer: ties fire in the order the timers were started,
+  // whenever each was rescheduled.
+  using Key = std::tuple<double, std::uint64_t, std::uint64_t>;
+  std::map<Key, Timer*> due_;
+  std::map<std::uint64_t, Key> ticketDue_;
+  std::uint64_t nextStart_ = 0;
   std::vector<std::function<void()>> later_;
   std::function<void()> frameHandler_;
   Clock* previous_ = nullptr;

@@ -17,7 +17,8 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::addEventListener(std::string_view type, ListenerId id, Listener fn) {
   if (hasEventListener(type, id)) return;
-  entries_.push_back(std::make_shared<Entry>(Entry{std::string(type), std::move(id), std::move(fn)}));
+  entries_.push_back(
+      std::make_shared<Entry>(Entry{std::string(type), std::move(id), std::move(fn)}));
 }
 
 ListenerId EventDispatcher::on(std::string_view type, Listener fn) {
@@ -87,13 +88,15 @@ void EventDispatcher::dispatchEvent(Event& event) {
   event.target_ = this;
   event.stopped_ = event.stoppedNow_ = false;
   if (!event.bubbles()) {
+    std::shared_ptr<void> hold = keepAliveHandle();
     invokeListeners(event);
     return;
   }
-  // The bubbling road is fixed before delivery starts.
-  std::vector<EventDispatcher*> road;
-  for (EventDispatcher* d = this; d; d = d->bubbleParent()) road.push_back(d);
-  for (EventDispatcher* d : road) {
+  // The bubbling road is fixed, and held alive, before delivery starts.
+  std::vector<std::pair<EventDispatcher*, std::shared_ptr<void>>> road;
+  for (EventDispatcher* d = this; d; d = d->bubbleParent())
+    road.emplace_back(d, d->keepAliveHandle());
+  for (auto& [d, hold] : road) {
     if (!d->invokeListeners(event) || event.stopped_) break;
   }
 }

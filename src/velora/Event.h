@@ -23,7 +23,9 @@ class Event {
   bool bubbles() const { return bubbles_; }
   const std::any& data() const { return data_; }
   template <class T>
-  const T* dataAs() const { return std::any_cast<T>(&data_); }
+  const T* dataAs() const {
+    return std::any_cast<T>(&data_);
+  }
 
   EventDispatcher* target() const { return target_; }
   EventDispatcher* currentTarget() const { return currentTarget_; }
@@ -76,12 +78,14 @@ class EventDispatcher {
   // obj->member(event), identified by (obj, member).
   template <class T>
   void addEventListener(std::string_view type, T* obj, void (T::*member)(Event&)) {
-    addEventListener(type, ListenerId::of(obj, member), [obj, member](Event& e) { (obj->*member)(e); });
+    addEventListener(type, ListenerId::of(obj, member),
+                     [obj, member](Event& e) { (obj->*member)(e); });
   }
   // obj->member() for listeners that only need to hear that something happened.
   template <class T>
   void addEventListener(std::string_view type, T* obj, void (T::*member)()) {
-    addEventListener(type, ListenerId::of(obj, member), [obj, member](Event&) { (obj->*member)(); });
+    addEventListener(type, ListenerId::of(obj, member),
+                     [obj, member](Event&) { (obj->*member)(); });
   }
   // A lambda with a fresh identity; the returned id removes it.
   ListenerId on(std::string_view type, Listener fn);
@@ -106,6 +110,9 @@ class EventDispatcher {
  protected:
   // The next object on the bubbling road (a display object's parent).
   virtual EventDispatcher* bubbleParent() const { return nullptr; }
+  // Keeps this object alive while an event is delivered to it (display objects return their
+  // owning pointer), so a listener may drop the object from its tree during the delivery.
+  virtual std::shared_ptr<void> keepAliveHandle() { return nullptr; }
   // Runs this object's listeners for event; false when the event was stopped at once.
   bool invokeListeners(Event& event);
 

@@ -26,7 +26,8 @@ class Font {
  public:
   virtual ~Font() = default;
   virtual const std::string& name() const = 0;
-  // Metrics at a size in units (fractional sizes allowed).
+  // Metrics at a size in units (fractional sizes allowed). Ascent and descent are both
+  // positive distances from the baseline, up and down.
   virtual double lineHeight(double size) const = 0;
   virtual double ascent(double size) const = 0;
   virtual double descent(double size) const = 0;

@@ -30,6 +30,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
                                                double pixelsPerUnit);
   // A region of parent, given in the parent's units.
   static std::shared_ptr<Texture> sub(std::shared_ptr<Texture> parent, const Rect& region);
+  // Takes ownership of a surface (converted to RGBA32), shown at w/pixelsPerUnit units.
+  static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, double pixelsPerUnit);
 
   // Size in logical units.
   double width() const { return frame_.width; }
@@ -47,6 +49,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool disposed() const;
   // Bumped when the pixels change, so a renderer re-uploads.
   std::uint64_t version() const { return version_; }
+  // Call after writing into surface() (glyph atlases grow this way).
+  void pixelsChanged() { ++version_; }
 
   // Renderer-side cache slot (one renderer at a time).
   void* gpuHandle = nullptr;
@@ -60,6 +64,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Rect frame_;
   double pixelsPerUnit_ = 1;
   std::uint64_t version_ = 1;
+  bool disposed_ = false;
 };
 
 }  // namespace velora

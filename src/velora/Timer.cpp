@@ -22,6 +22,7 @@ void Timer::scheduleNext(double from) {
 void Timer::start() {
   if (running_) return;
   running_ = true;
+  startOrder_ = clock_->nextStartOrder();
   scheduleNext(clock_->now());
 }
 

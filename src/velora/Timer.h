@@ -42,6 +42,7 @@ class Timer : public EventDispatcher {
   int count_ = 0;
   bool running_ = false;
   std::uint64_t ticket_ = 0;
+  std::uint64_t startOrder_ = 0;
   bool scheduled_ = false;
 };
 

@@ -1,0 +1,27 @@
+#include "Main.h"
+
+#include "MainVelora.h"
+#include "kel/utils/StageSizeCalculator.h"
+
+const char* Main::versionType = Main::PLAY_MARKET;
+velora::Rect Main::stageSize;
+velora::Velora* Main::velora = nullptr;
+velora::Juggler* Main::animClock = nullptr;
+
+std::shared_ptr<MainVelora> Main::start(velora::Velora& framework) {
+  velora::Stage& stage = framework.stage();
+  double w = stage.windowWidth(), h = stage.windowHeight();
+  if (!(w > 0) || !(h > 0)) w = 540, h = 960;
+  stageSize = kel::utils::StageSizeCalculator::calculate(w / h, 303, 540);
+  stage.setStageSize(stageSize.width, stageSize.height);
+  stage.setWindowSize(static_cast<int>(w), static_cast<int>(h));
+  velora = &framework;
+  animClock = &framework.juggler();
+  auto root = std::make_shared<MainVelora>();
+  stage.addChild(root);
+  return root;
+}
+
+void Main::refit(int windowW, int windowH) {
+  if (velora) velora->resize(windowW, windowH);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The app's entry: fits the logical canvas to the screen and starts the framework with the root.
+#include <memory>
+
+#include "velora/Geometry.h"
+#include "velora/Juggler.h"
+#include "velora/Velora.h"
+
+class MainVelora;
+
+class Main {
+ public:
+  static constexpr const char* PLAY_MARKET = "playMarket";
+  static constexpr const char* PLAY_MARKET_TEST_AD = "playMarketWithTest";
+  static constexpr const char* DEBUG = "debug";
+  static constexpr double scaleHDtoCD = 540.0 / 1280.0;
+  static constexpr double scaleFHDtoCD = 540.0 / 1920.0;
+
+  // The build kind.
+  static const char* versionType;
+  static velora::Rect stageSize;
+  static velora::Velora* velora;
+  static velora::Juggler* animClock;
+
+  // Fits the canvas to the framework's window (its full width and visible height), sizes the
+  // stage and puts the root on it. The framework must outlive the returned root.
+  static std::shared_ptr<MainVelora> start(velora::Velora& framework);
+  // Refits the viewport after the window changed size; the canvas keeps its size.
+  static void refit(int windowW, int windowH);
+};

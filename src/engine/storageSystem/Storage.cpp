@@ -1,0 +1,44 @@
+#include "engine/storageSystem/Storage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine::storageSystem {
+
+Storage::Storage(std::string name)
+    : Storage(std::move(name), platform::PersistentStore::defaultStore()) {}
+
+Storage::Storage(std::string name, platform::PersistentStore& store)
+    : name_(std::move(name)), saver_(store) {}
+
+void Storage::add(const std::string& recordName, IStoreObject& object) {
+  if (std::find(names_.begin(), names_.end(), recordName) != names_.end()) {
+    throw std::runtime_error("Storage.add(): this name has already used.");
+  }
+  names_.push_back(recordName);
+  objects_.push_back(&object);
+}
+
+void Storage::add(const std::string& recordName, std::shared_ptr<IStoreObject> object) {
+  add(recordName, *object);
+  owned_.push_back(std::move(object));
+}
+
+bool Storage::store() {
+  saver_.clearDataBufer();
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    Data data(names_[i]);
+    objects_[i]->onStore(data);
+    saver_.addData(std::move(data));
+  }
+  return saver_.save(name_);
+}
+
+void Storage::restore() {
+  saver_.load(name_);
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (const Data* data = saver_.getData(names_[i])) objects_[i]->onRestore(*data);
+  }
+}
+
+}  // namespace engine::storageSystem

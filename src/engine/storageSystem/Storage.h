@@ -1,0 +1,40 @@
+#pragma once
+// A named store of records, one per added object, written and restored in add order.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/storageSystem/DataSaver.h"
+#include "engine/storageSystem/IStoreObject.h"
+
+namespace engine::storageSystem {
+
+class Storage {
+ public:
+  // On the app's default device store.
+  explicit Storage(std::string name);
+  Storage(std::string name, platform::PersistentStore& store);
+
+  // Throws std::runtime_error "Storage.add(): this name has already used." for a name already
+  // added, adding nothing. The object must outlive the storage.
+  void add(const std::string& recordName, IStoreObject& object);
+  // The same, the storage sharing the object's ownership.
+  void add(const std::string& recordName, std::shared_ptr<IStoreObject> object);
+
+  // Writes every object into its record; false when the device did not take the write
+  // (the game goes on from memory).
+  bool store();
+  // Hands every saved record to its object; objects without one are left untouched.
+  void restore();
+
+  const std::string& getName() const { return name_; }
+
+ private:
+  std::string name_;
+  std::vector<std::string> names_;
+  std::vector<IStoreObject*> objects_;
+  std::vector<std::shared_ptr<IStoreObject>> owned_;
+  DataSaver saver_;
+};
+
+}  // namespace engine::storageSystem

@@ -1,0 +1,32 @@
+#include "platform/Device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+namespace {
+std::string& overridden() {
+  static std::string code;
+  return code;
+}
+}  // namespace
+
+void Device::overrideLanguage(std::string code) { overridden() = std::move(code); }
+
+std::string Device::languageCode() {
+  std::string code = overridden();
+  if (code.empty()) {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+      if (locales[0].language) code = locales[0].language;
+      SDL_free(locales);
+    }
+  }
+  if (code.empty()) code = "en";
+  std::transform(code.begin(), code.end(), code.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return code;
+}
+
+}  // namespace platform

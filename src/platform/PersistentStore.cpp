@@ -1,0 +1,24 @@
+#include "platform/PersistentStore.h"
+
+#include "platform/SqliteStore.h"
+
+namespace platform {
+
+namespace {
+std::shared_ptr<PersistentStore>& defaultSlot() {
+  static std::shared_ptr<PersistentStore> slot;
+  return slot;
+}
+}  // namespace
+
+PersistentStore& PersistentStore::defaultStore() {
+  auto& slot = defaultSlot();
+  if (!slot) slot = std::make_shared<SqliteStore>();
+  return *slot;
+}
+
+void PersistentStore::setDefault(std::shared_ptr<PersistentStore> store) {
+  defaultSlot() = std::move(store);
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// The desktop window and main loop: SDL events in, virtual time forward, frames out.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velora {
+
+class Velora;
+
+class App {
+ public:
+  struct Options {
+    std::string title = "Tycoon";
+    int windowWidth = 540;  // logical window size (points); high-DPI screens get more pixels
+    int windowHeight = 960;
+    double stageWidth = 540;
+    double stageHeight = 960;
+  };
+
+  App();
+  explicit App(Options options);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Opens the window, makes the framework, calls onStart once, then runs until the window
+  // closes or quit() is called. Returns the process exit code.
+  int run(const std::function<void(Velora&)>& onStart);
+  void quit() { running_ = false; }
+
+  // SDL's key to the key code the game reads (letters as capitals, Backspace 8, Shift 16...).
+  static std::uint32_t keyCodeOf(int sdlKey);
+
+ private:
+  struct Window;
+  void pump(Velora& v);
+  void handle(Velora& v, const void* sdlEvent);
+
+  Options options_;
+  std::unique_ptr<Window> window_;
+  bool running_ = false;
+  std::u32string typed_;  // characters of text input not yet delivered with a key-up
+  std::int64_t fingerId_ = -1;
+};
+
+}  // namespace velora

@@ -1,0 +1,436 @@
+#include "velora/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "velora/Texture.h"
+#include "velora/Velora.h"
+
+namespace velora {
+
+namespace {
+
+void releaseSdlTexture(void* handle) { SDL_DestroyTexture(static_cast<SDL_Texture*>(handle)); }
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Add:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
+    case BlendMode::Screen:
+      // 1 - (1 - src)(1 - dst) = src * (1 - dst) + dst
+      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE,
+                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    case BlendMode::None:
+      return SDL_BLENDMODE_NONE;
+    default:
+      return SDL_BLENDMODE_BLEND;
+  }
+}
+
+// Three box passes each way approximate a gaussian; pixels are premultiplied RGBA.
+void boxBlur(std::vector<std::uint8_t>& px, int w, int h, int radius) {
+  if (radius < 1) return;
+  std::vector<std::uint8_t> tmp(px.size());
+  auto pass = [&](const std::vector<std::uint8_t>& src, std::vector<std::uint8_t>& dst, bool rows) {
+    int lines = rows ? h : w, len = rows ? w : h;
+    int step = rows ? 4 : w * 4;
+    for (int l = 0; l < lines; ++l) {
+      int base = rows ? l * w * 4 : l * 4;
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        auto at = [&](int i) { return src[base + std::clamp(i, 0, len - 1) * step + c]; };
+        for (int i = -radius; i <= radius; ++i) sum += at(i);
+        for (int i = 0; i < len; ++i) {
+          dst[base + i * step + c] = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+          sum += at(i + radius + 1) - at(i - radius);
+        }
+      }
+    }
+  };
+  for (int k = 0; k < 3; ++k) {
+    pass(px, tmp, true);
+    pass(tmp, px, false);
+  }
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlPainter::~SdlPainter() {
+  // Textures outlive the renderer; take back their handles while it still exists.
+  for (auto& w : uploaded_)
+    if (auto t = w.lock(); t && t->gpuRelease == &releaseSdlTexture) {
+      SDL_DestroyTexture(static_cast<SDL_Texture*>(t->gpuHandle));
+      t->gpuHandle = nullptr;
+      t->gpuRelease = nullptr;
+    }
+  for (auto& [k, c] : cache_)
+    if (c.texture && c.texture->gpuHandle) {
+      SDL_DestroyTexture(static_cast<SDL_Texture*>(c.texture->gpuHandle));
+      c.texture->gpuHandle = nullptr;
+      c.texture->gpuRelease = nullptr;
+    }
+}
+
+void SdlPainter::setViewport(double scale, double offsetX, double offsetY) {
+  flush();
+  scale_ = scale > 0 ? scale : 1;
+  offsetX_ = offsetX;
+  offsetY_ = offsetY;
+  applyClipRect();
+}
+
+void SdlPainter::beginFrame(std::uint32_t nativeRgb, const Rect& stageArea, std::uint32_t stageRgb) {
+  clips_.clear();
+  applyClipRect();
+  SDL_SetRenderDrawColor(renderer_, (nativeRgb >> 16) & 255, (nativeRgb >> 8) & 255, nativeRgb & 255,
+                         255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_, (stageRgb >> 16) & 255, (stageRgb >> 8) & 255, stageRgb & 255,
+                         255);
+  SDL_FRect area{float(stageArea.x * scale_ + offsetX_), float(stageArea.y * scale_ + offsetY_),
+                 float(stageArea.width * scale_), float(stageArea.height * scale_)};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SdlPainter::endFrame() {
+  flush();
+  clips_.clear();
+  applyClipRect();
+}
+
+void SdlPainter::paintFrame(Velora& velora) {
+  Stage& stage = velora.stage();
+  const Rect& vp = stage.viewport();
+  setViewport(stage.viewportScale(), vp.x, vp.y);
+  beginFrame(stage.nativeColor(), {0, 0, stage.stageWidth(), stage.stageHeight()}, stage.color());
+  // Nothing is drawn over the bars.
+  pushClipRect({0, 0, stage.stageWidth(), stage.stageHeight()});
+  velora.render(*this);
+  endFrame();
+}
+
+SDL_Texture* SdlPainter::upload(Texture& root) {
+  SDL_Surface* s = root.surface();
+  if (!s) return nullptr;
+  auto* handle = static_cast<SDL_Texture*>(root.gpuHandle);
+  if (handle && root.gpuRelease != &releaseSdlTexture) return nullptr;  // another renderer's
+  if (!handle) {
+    handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w,
+                               s->h);
+    if (!handle) return nullptr;
+    root.gpuHandle = handle;
+    root.gpuRelease = &releaseSdlTexture;
+    root.gpuVersion = 0;
+    uploaded_.push_back(root.weak_from_this());
+    // Forget entries of textures that are gone, so the list stays short.
+    if (uploaded_.size() > 64 && uploaded_.size() % 64 == 0)
+      std::erase_if(uploaded_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
+  }
+  if (root.gpuVersion != root.version()) {
+    SDL_UpdateTexture(handle, nullptr, s->pixels, s->pitch);
+    root.gpuVersion = root.version();
+  }
+  return handle;
+}
+
+void SdlPainter::flush() {
+  if (indices_.empty()) return;
+  SDL_BlendMode mode = sdlBlend(batchBlend_);
+  if (batchSdl_) {
+    SDL_SetTextureScaleMode(batchSdl_, batchSmoothing_ == TextureSmoothing::None
+                                           ? SDL_ScaleModeNearest
+                                           : SDL_ScaleModeLinear);
+    if (SDL_SetTextureBlendMode(batchSdl_, mode) != 0)
+      SDL_SetTextureBlendMode(batchSdl_, SDL_BLENDMODE_BLEND);  // the renderer lacks that mode
+  } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  SDL_RenderGeometry(renderer_, batchSdl_, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+  ++geometryCalls_;
+  trianglesSubmitted_ += static_cast<int>(indices_.size() / 3);
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlPainter::setBatch(const std::shared_ptr<Texture>& root, BlendMode blend,
+                          TextureSmoothing smoothing) {
+  if (blend == BlendMode::Auto) blend = BlendMode::Normal;
+  if (!root) smoothing = TextureSmoothing::Bilinear;  // means nothing for flat colour
+  if (smoothing == TextureSmoothing::Trilinear) smoothing = TextureSmoothing::Bilinear;
+  if (root == batchTexture_ && blend == batchBlend_ && smoothing == batchSmoothing_) return;
+  flush();
+  batchTexture_ = root;
+  batchSdl_ = root ? upload(*root) : nullptr;
+  batchBlend_ = blend;
+  batchSmoothing_ = smoothing;
+}
+
+SDL_Vertex SdlPainter::toSdl(const ClipVertex& v) const {
+  auto ch = [](double c) { return static_cast<Uint8>(std::clamp(std::lround(c), 0L, 255L)); };
+  return SDL_Vertex{{float(v.x * scale_ + offsetX_), float(v.y * scale_ + offsetY_)},
+                    {ch(v.r), ch(v.g), ch(v.b), ch(v.a)},
+                    {float(v.u), float(v.v)}};
+}
+
+void SdlPainter::submit(const std::vector<ClipVertex>& fan) {
+  if (fan.size() < 3) return;
+  int base = static_cast<int>(vertices_.size());
+  for (auto& v : fan) vertices_.push_back(toSdl(v));
+  for (size_t i = 1; i + 1 < fan.size(); ++i) {
+    indices_.push_back(base);
+    indices_.push_back(base + static_cast<int>(i));
+    indices_.push_back(base + static_cast<int>(i) + 1);
+  }
+}
+
+std::vector<SdlPainter::ClipVertex> SdlPainter::clipTriangle(const ClipVertex tri[3],
+                                                             const std::vector<Point>& convex) {
+  std::vector<ClipVertex> poly(tri, tri + 3);
+  size_t n = convex.size();
+  if (n < 3) return {};
+  double area = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Point& a = convex[i];
+    const Point& b = convex[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+  }
+  double sign = area >= 0 ? 1 : -1;
+  for (size_t i = 0; i < n && poly.size() >= 3; ++i) {
+    Point a = convex[i], b = convex[(i + 1) % n];
+    poly = clipPolygon(poly, [&](const ClipVertex& p) {
+      return sign * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x));
+    });
+  }
+  if (poly.size() < 3) return {};
+  return poly;
+}
+
+void SdlPainter::addTriangle(const ClipVertex tri[3], bool repeat) {
+  std::vector<std::vector<ClipVertex>> pieces;
+  if (repeat) {
+    // SDL can't wrap texture coordinates, so cut the triangle at every texture boundary
+    // and shift each piece's coordinates back into [0, 1].
+    double u0 = std::min({tri[0].u, tri[1].u, tri[2].u}), u1 = std::max({tri[0].u, tri[1].u, tri[2].u});
+    double v0 = std::min({tri[0].v, tri[1].v, tri[2].v}), v1 = std::max({tri[0].v, tri[1].v, tri[2].v});
+    int i0 = static_cast<int>(std::floor(u0)), i1 = static_cast<int>(std::ceil(u1));
+    int j0 = static_cast<int>(std::floor(v0)), j1 = static_cast<int>(std::ceil(v1));
+    if (i1 == i0) ++i1;
+    if (j1 == j0) ++j1;
+    constexpr long MAX_TILES = 4096;
+    if (long(i1 - i0) * (j1 - j0) > MAX_TILES) {
+      pieces.emplace_back(tri, tri + 3);  // absurd repeat counts draw clamped
+    } else {
+      for (int j = j0; j < j1; ++j)
+        for (int i = i0; i < i1; ++i) {
+          std::vector<ClipVertex> p(tri, tri + 3);
+          p = clipPolygon(p, [i](const ClipVertex& q) { return q.u - i; });
+          p = clipPolygon(p, [i](const ClipVertex& q) { return i + 1 - q.u; });
+          p = clipPolygon(p, [j](const ClipVertex& q) { return q.v - j; });
+          p = clipPolygon(p, [j](const ClipVertex& q) { return j + 1 - q.v; });
+          if (p.size() < 3) continue;
+          for (auto& q : p) {
+            q.u -= i;
+            q.v -= j;
+          }
+          pieces.push_back(std::move(p));
+        }
+    }
+  } else {
+    pieces.emplace_back(tri, tri + 3);
+  }
+  for (auto& piece : pieces) {
+    if (!polygonClipOn_) {
+      submit(piece);
+      continue;
+    }
+    // Clip the piece's fan triangle by triangle against every open polygon.
+    for (size_t k = 1; k + 1 < piece.size(); ++k) {
+      std::vector<std::vector<ClipVertex>> parts{{piece[0], piece[k], piece[k + 1]}};
+      for (const Clip& c : clips_) {
+        if (c.isRect) continue;
+        std::vector<std::vector<ClipVertex>> next;
+        for (auto& part : parts)
+          for (size_t m = 1; m + 1 < part.size(); ++m) {
+            ClipVertex t[3] = {part[0], part[m], part[m + 1]};
+            auto kept = clipTriangle(t, c.polygon);
+            if (kept.size() >= 3) next.push_back(std::move(kept));
+          }
+        parts = std::move(next);
+      }
+      for (auto& part : parts) submit(part);
+    }
+  }
+}
+
+void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Vertex* vertices,
+                               int vertexCount, const int* indices, int indexCount, BlendMode blend,
+                               TextureSmoothing smoothing, bool repeat) {
+  if (!vertices || !indices || vertexCount <= 0 || indexCount < 3 || clippedAway()) return;
+  std::shared_ptr<Texture> root;
+  if (texture) {
+    if (texture->disposed()) return;
+    root = texture->root();
+    if (!root->surface()) return;
+  }
+  setBatch(root, blend, smoothing);
+  if (root && batchSdl_ && root->gpuVersion != root->version()) {
+    // The pixels changed since the upload (a glyph atlas grew): what is batched was meant
+    // for the old pixels, so submit it first.
+    flush();
+    batchSdl_ = upload(*root);
+  }
+  if (root && !batchSdl_) return;
+  auto cv = [](const Vertex& v) {
+    return ClipVertex{v.x, v.y, v.u, v.v, double(v.rgba >> 24), double((v.rgba >> 16) & 255),
+                      double((v.rgba >> 8) & 255), double(v.rgba & 255)};
+  };
+  bool plain = !repeat && !polygonClipOn_;
+  if (plain) {
+    // The common case: no cutting, just append.
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < vertexCount; ++i) vertices_.push_back(toSdl(cv(vertices[i])));
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+      int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+      if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount)
+        continue;
+      indices_.push_back(base + a);
+      indices_.push_back(base + b);
+      indices_.push_back(base + c);
+    }
+    return;
+  }
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount)
+      continue;
+    ClipVertex tri[3] = {cv(vertices[a]), cv(vertices[b]), cv(vertices[c])};
+    addTriangle(tri, repeat);
+  }
+}
+
+bool SdlPainter::clippedAway() const { return rectClipOn_ && rectClip_.isEmpty(); }
+
+void SdlPainter::applyClipRect() {
+  rectClipOn_ = false;
+  polygonClipOn_ = false;
+  for (const Clip& c : clips_) {
+    if (!c.isRect) {
+      polygonClipOn_ = true;
+      continue;
+    }
+    rectClip_ = rectClipOn_ ? rectClip_.intersected(c.rect) : c.rect;
+    rectClipOn_ = true;
+  }
+  if (!rectClipOn_ || rectClip_.isEmpty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  int l = static_cast<int>(std::floor(rectClip_.x * scale_ + offsetX_ + 1e-6));
+  int t = static_cast<int>(std::floor(rectClip_.y * scale_ + offsetY_ + 1e-6));
+  int r = static_cast<int>(std::ceil(rectClip_.right() * scale_ + offsetX_ - 1e-6));
+  int b = static_cast<int>(std::ceil(rectClip_.bottom() * scale_ + offsetY_ - 1e-6));
+  SDL_Rect px{l, t, std::max(1, r - l), std::max(1, b - t)};
+  SDL_RenderSetClipRect(renderer_, &px);
+}
+
+void SdlPainter::pushClipRect(const Rect& stageRect) {
+  flush();
+  clips_.push_back({true, stageRect, {}});
+  applyClipRect();
+}
+
+void SdlPainter::pushClipPolygon(const std::vector<Point>& convexStagePolygon) {
+  flush();
+  clips_.push_back({false, {}, convexStagePolygon});
+  applyClipRect();
+}
+
+void SdlPainter::popClip() {
+  if (clips_.empty()) return;
+  flush();
+  clips_.pop_back();
+  applyClipRect();
+}
+
+bool SdlPainter::drawCached(const void* key, const Rect& stageRegion, double resolution,
+                            double blur, const std::function<void()>& draw) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    if (stageRegion.isEmpty()) return true;  // nothing to show
+    resolution = std::clamp(resolution, 0.01, 1.0);
+    double k = scale_ * resolution;
+    int w = std::max(1, static_cast<int>(std::ceil(stageRegion.width * k)));
+    int h = std::max(1, static_cast<int>(std::ceil(stageRegion.height * k)));
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return false;
+    flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    double oldScale = scale_, oldX = offsetX_, oldY = offsetY_;
+    std::vector<Clip> oldClips = std::move(clips_);
+    clips_.clear();
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+      SDL_DestroyTexture(target);
+      clips_ = std::move(oldClips);
+      return false;
+    }
+    scale_ = k;
+    offsetX_ = -stageRegion.x * k;
+    offsetY_ = -stageRegion.y * k;
+    applyClipRect();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    draw();
+    flush();
+    std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_DestroyTexture(target);
+    scale_ = oldScale;
+    offsetX_ = oldX;
+    offsetY_ = oldY;
+    clips_ = std::move(oldClips);
+    applyClipRect();
+    if (!read) return false;
+    // The target holds colours already multiplied by alpha: blur that, then go back to
+    // straight alpha for the texture.
+    boxBlur(px, w, h, static_cast<int>(std::lround(blur * k / 2)));
+    std::vector<std::uint32_t> rgba(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < rgba.size(); ++i) {
+      std::uint32_t r = px[i * 4], g = px[i * 4 + 1], b = px[i * 4 + 2], a = px[i * 4 + 3];
+      if (a > 0 && a < 255) {
+        r = std::min(255u, r * 255 / a);
+        g = std::min(255u, g * 255 / a);
+        b = std::min(255u, b * 255 / a);
+      }
+      rgba[i] = (r << 24) | (g << 16) | (b << 8) | a;
+    }
+    auto tex = Texture::fromPixels(w, h, rgba.data(), w / stageRegion.width);
+    it = cache_.emplace(key, Cached{tex, stageRegion}).first;
+  }
+  const Rect& r = it->second.region;
+  Vertex v[4] = {{float(r.x), float(r.y), 0, 0, 0xFFFFFFFFu},
+                 {float(r.right()), float(r.y), 1, 0, 0xFFFFFFFFu},
+                 {float(r.right()), float(r.bottom()), 1, 1, 0xFFFFFFFFu},
+                 {float(r.x), float(r.bottom()), 0, 1, 0xFFFFFFFFu}};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  drawTriangles(it->second.texture, v, 4, idx, 6, BlendMode::Normal, TextureSmoothing::Bilinear,
+                false);
+  return true;
+}
+
+void SdlPainter::invalidateCache(const void* key) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return;
+  if (batchTexture_ == it->second.texture) flush();
+  cache_.erase(it);
+}
+
+}  // namespace velora

@@ -1,0 +1,123 @@
+#pragma once
+// A Painter over SDL_Renderer: batches triangles into SDL_RenderGeometry calls, clips, blends
+// and keeps the blurred pictures of cached subtrees.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "velora/Painter.h"
+
+namespace velora {
+
+class Velora;
+
+class SdlPainter : public Painter {
+ public:
+  explicit SdlPainter(SDL_Renderer* renderer);
+  ~SdlPainter() override;
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
+
+  // Stage units to output pixels: pixel = unit * scale + offset.
+  void setViewport(double scale, double offsetX, double offsetY);
+  double viewportScale() const { return scale_; }
+  // Clears the output with the native colour (the letterbox bars) and fills the stage's
+  // area (stage units) with the stage colour. Colours are 0xRRGGBB.
+  void beginFrame(std::uint32_t nativeRgb, const Rect& stageArea, std::uint32_t stageRgb);
+  // Submits what is batched and drops the clips left open.
+  void endFrame();
+  void flush();
+  // One whole frame of the framework: bars, canvas colour, the tree, all fitted to the
+  // stage's viewport.
+  void paintFrame(Velora& velora);
+
+  void drawTriangles(const std::shared_ptr<Texture>& texture, const Vertex* vertices,
+                     int vertexCount, const int* indices, int indexCount, BlendMode blend,
+                     TextureSmoothing smoothing, bool repeat) override;
+  void pushClipRect(const Rect& stageRect) override;
+  void pushClipPolygon(const std::vector<Point>& convexStagePolygon) override;
+  void popClip() override;
+  bool drawCached(const void* key, const Rect& stageRegion, double resolution, double blur,
+                  const std::function<void()>& draw) override;
+  void invalidateCache(const void* key) override;
+
+  // SDL_RenderGeometry calls made since the last reset.
+  int geometryCalls() const { return geometryCalls_; }
+  int trianglesSubmitted() const { return trianglesSubmitted_; }
+  void resetStats() { geometryCalls_ = trianglesSubmitted_ = 0; }
+  bool hasCached(const void* key) const { return cache_.count(key) != 0; }
+
+  // A vertex with every attribute as a number, so clipping can interpolate it.
+  struct ClipVertex {
+    double x, y, u, v, r, g, b, a;
+  };
+  // Keeps the part of the convex polygon where inside(p) >= 0 (one Sutherland-Hodgman step).
+  template <class F>
+  static std::vector<ClipVertex> clipPolygon(const std::vector<ClipVertex>& poly, F inside);
+  // The parts of a triangle inside a convex polygon (either winding), as a triangle fan list.
+  static std::vector<ClipVertex> clipTriangle(const ClipVertex tri[3],
+                                              const std::vector<Point>& convex);
+
+ private:
+  struct Clip {
+    bool isRect;
+    Rect rect;
+    std::vector<Point> polygon;
+  };
+  struct Cached {
+    std::shared_ptr<Texture> texture;
+    Rect region;
+  };
+
+  SDL_Texture* upload(Texture& root);
+  void applyClipRect();
+  bool clippedAway() const;
+  void submit(const std::vector<ClipVertex>& fan);
+  void setBatch(const std::shared_ptr<Texture>& root, BlendMode blend, TextureSmoothing smoothing);
+  void addTriangle(const ClipVertex tri[3], bool repeat);
+  SDL_Vertex toSdl(const ClipVertex& v) const;
+
+  SDL_Renderer* renderer_;
+  double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  std::vector<Clip> clips_;
+  bool rectClipOn_ = false;
+  Rect rectClip_;
+  bool polygonClipOn_ = false;
+
+  std::shared_ptr<Texture> batchTexture_;
+  SDL_Texture* batchSdl_ = nullptr;
+  BlendMode batchBlend_ = BlendMode::Normal;
+  TextureSmoothing batchSmoothing_ = TextureSmoothing::Bilinear;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+
+  std::vector<std::weak_ptr<Texture>> uploaded_;
+  std::map<const void*, Cached> cache_;
+  int geometryCalls_ = 0;
+  int trianglesSubmitted_ = 0;
+};
+
+template <class F>
+std::vector<SdlPainter::ClipVertex> SdlPainter::clipPolygon(const std::vector<ClipVertex>& poly,
+                                                            F inside) {
+  std::vector<ClipVertex> out;
+  size_t n = poly.size();
+  for (size_t i = 0; i < n; ++i) {
+    const ClipVertex& a = poly[i];
+    const ClipVertex& b = poly[(i + 1) % n];
+    double da = inside(a), db = inside(b);
+    if (da >= 0) out.push_back(a);
+    if ((da >= 0) != (db >= 0)) {
+      double t = da / (da - db);
+      out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t,
+                     a.v + (b.v - a.v) * t, a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t,
+                     a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t});
+    }
+  }
+  return out;
+}
+
+}  // namespace velora

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+#include "engine/storageSystem/Storage.h"
+#include "platform/MemoryStore.h"
+#include "platform/SqliteStore.h"
+
+using engine::storageSystem::Data;
+using engine::storageSystem::IStoreObject;
+using engine::storageSystem::Storage;
+using platform::MemoryStore;
+using platform::StoreList;
+using platform::StoreValue;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes what it is told to and keeps the record it was restored from.
+class Saved : public IStoreObject {
+ public:
+  explicit Saved(std::function<void(Data&)> write = {}) : write_(std::move(write)) {}
+  void onStore(Data& data) override {
+    ++stores;
+    if (write_) write_(data);
+  }
+  void onRestore(const Data& data) override { restored.push_back(data); }
+
+  int stores = 0;
+  std::vector<Data> restored;
+
+ private:
+  std::function<void(Data&)> write_;
+};
+
+std::vector<std::string> recordNames(MemoryStore& store, const std::string& name) {
+  std::vector<std::string> names;
+  std::optional<StoreValue> content = store.read(name);
+  if (!content || !content->isList()) return names;
+  for (const StoreValue& r : *content->list()) names.push_back(*(*r.list())[0].string());
+  return names;
+}
+
+class StorageTest : public ::testing::Test {
+ protected:
+  MemoryStore device;
+};
+
+}  // namespace
+
+TEST_F(StorageTest, AddingANameTwiceThrowsAndAddsNothing) {
+  Storage s("game", device);
+  Saved first, second;
+  s.add("n1", first);
+  try {
+    s.add("n1", second);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Storage.add(): this name has already used.");
+  }
+  EXPECT_TRUE(s.store());
+  EXPECT_EQ(first.stores, 1);
+  EXPECT_EQ(second.stores, 0);
+  EXPECT_EQ(recordNames(device, "game"), std::vector<std::string>{"n1"});
+}
+
+TEST_F(StorageTest, ValuesComeBackBitForBitThroughTheDatabase) {
+  std::string pattern = (fs::path(::testing::TempDir()) / "storageXXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const double payloadNan = std::bit_cast<double>(0x7ff800000000beefull);
+  const StoreValue list(StoreList{"v1.0", StoreList{1, 2}, true, StoreValue()});
+  {
+    platform::SqliteStore disk(pattern);
+    Storage s("game", disk);
+    Saved o([&](Data& d) {
+      d.putNumber("real", 1.1);
+      d.putNumber("nan", std::numeric_limits<double>::quiet_NaN());
+      d.putNumber("payload", payloadNan);
+      d.putNone("none");
+      d.putArray("list", list);
+      d.putString("text", "Автосалон");
+    });
+    s.add("n1", o);
+    ASSERT_TRUE(s.store());
+  }
+  platform::SqliteStore disk(pattern);
+  Storage s("game", disk);
+  Saved o;
+  s.add("n1", o);
+  s.restore();
+  ASSERT_EQ(o.restored.size(), 1u);
+  const Data& d = o.restored[0];
+  EXPECT_EQ(d.getKeys(),
+            (std::vector<std::string>{"real", "nan", "payload", "none", "list", "text"}));
+  EXPECT_EQ(d.getNumber("real"), 1.1);
+  EXPECT_TRUE(std::isnan(d.getNumber("nan")));
+  EXPECT_TRUE(d.getValue("payload").sameAs(StoreValue(payloadNan)));
+  EXPECT_TRUE(d.getValue("none").isNone());
+  EXPECT_TRUE(d.checkAvailability("none"));
+  EXPECT_TRUE(d.getValue("list").sameAs(list));
+  EXPECT_EQ(*d.getString("text"), "Автосалон");
+  fs::remove_all(pattern);
+}
+
+TEST_F(StorageTest, RecordsNoLongerAddedAreDroppedAtTheNextStore) {
+  {
+    Storage old("game", device);
+    Saved a([](Data& d) { d.putNumber("v", 1); });
+    Saved b([](Data& d) { d.putNumber("v", 2); });
+    Saved c([](Data& d) { d.putNumber("v", 3); });
+    old.add("a", a);
+    old.add("b", b);
+    old.add("c", c);
+    ASSERT_TRUE(old.store());
+  }
+  Storage now("game", device);
+  Saved a([](Data& d) { d.putNumber("v", 10); });
+  Saved c([](Data& d) { d.putNumber("v", 30); });
+  now.add("c", c);
+  now.add("a", a);
+  now.restore();
+  ASSERT_EQ(a.restored.size(), 1u);
+  ASSERT_EQ(c.restored.size(), 1u);
+  EXPECT_EQ(a.restored[0].getNumber("v"), 1);
+  EXPECT_EQ(c.restored[0].getNumber("v"), 3);
+  ASSERT_TRUE(now.store());
+  // Add order, not the order of the old store.
+  EXPECT_EQ(recordNames(device, "game"), (std::vector<std::string>{"c", "a"}));
+}
+
+TEST_F(StorageTest, RestoreOfAStoreNeverWrittenTouchesNothing) {
+  Storage s("game", device);
+  Saved o;
+  s.add("n1", o);
+  ::testing::internal::CaptureStderr();
+  s.restore();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(o.restored.empty());
+}
+
+TEST_F(StorageTest, ObjectWithoutARecordKeepsItsStateWhileOthersRestore) {
+  device.write("game", StoreValue(StoreList{StoreList{"n2", StoreList{"x"}, StoreList{5}}}));
+  Storage s("game", device);
+  Saved n1, n2;
+  s.add("n1", n1);
+  s.add("n2", n2);
+  s.restore();
+  EXPECT_TRUE(n1.restored.empty());
+  ASSERT_EQ(n2.restored.size(), 1u);
+  EXPECT_EQ(n2.restored[0].getNumber("x"), 5);
+}
+
+TEST_F(StorageTest, StoreReportsAFailedWriteAndKeepsThePreviousSave) {
+  Storage s("game", device);
+  double money = 1;
+  Saved o([&](Data& d) { d.putNumber("money", money); });
+  s.add("n1", o);
+  ASSERT_TRUE(s.store());
+  device.setFailWrites(true);
+  money = 2;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(s.store());
+  EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+  device.setFailWrites(false);
+  Saved back;
+  Storage again("game", device);
+  again.add("n1", back);
+  again.restore();
+  ASSERT_EQ(back.restored.size(), 1u);
+  EXPECT_EQ(back.restored[0].getNumber("money"), 1);
+}
+
+TEST_F(StorageTest, NameAloneUsesTheDefaultStore) {
+  auto shared = std::make_shared<MemoryStore>();
+  platform::PersistentStore::setDefault(shared);
+  Storage s("qv3_appSettings");
+  s.add("n0", std::make_shared<Saved>([](Data& d) { d.putBoolean("isLite", true); }));
+  EXPECT_TRUE(s.store());
+  platform::PersistentStore::setDefault(nullptr);
+  EXPECT_EQ(recordNames(*shared, "qv3_appSettings"), std::vector<std::string>{"n0"});
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "velora/SdlPainter.h"
+#include "velora/Texture.h"
+
+using velora::BlendMode;
+using velora::Point;
+using velora::Rect;
+using velora::SdlPainter;
+using velora::Texture;
+using velora::TextureSmoothing;
+using velora::Vertex;
+
+namespace {
+
+// A 100 x 100 pixel canvas with a software renderer, cleared to black.
+class PainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    painter = std::make_unique<SdlPainter>(renderer);
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+  }
+  void TearDown() override {
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  void quad(const std::shared_ptr<Texture>& t, Rect r, std::uint32_t rgba, double u1 = 1,
+            double v1 = 1, BlendMode blend = BlendMode::Normal, bool repeat = false,
+            TextureSmoothing smoothing = TextureSmoothing::None) {
+    Vertex v[4] = {{float(r.x), float(r.y), 0, 0, rgba},
+                   {float(r.right()), float(r.y), float(u1), 0, rgba},
+                   {float(r.x), float(r.bottom()), 0, float(v1), rgba},
+                   {float(r.right()), float(r.bottom()), float(u1), float(v1), rgba}};
+    int idx[6] = {0, 1, 2, 1, 3, 2};
+    painter->drawTriangles(t, v, 4, idx, 6, blend, smoothing, repeat);
+  }
+  // 0xRRGGBB of a pixel once everything is drawn.
+  std::uint32_t rgb(int x, int y) {
+    painter->flush();
+    SDL_RenderFlush(renderer);
+    auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    return (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+  }
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlPainter> painter;
+};
+
+std::shared_ptr<Texture> solid(std::uint32_t rgba, int w = 2, int h = 2) {
+  std::vector<std::uint32_t> px(w * h, rgba);
+  return Texture::fromPixels(w, h, px.data(), 1);
+}
+
+double area(const std::vector<SdlPainter::ClipVertex>& poly) {
+  double a = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    auto& p = poly[i];
+    auto& q = poly[(i + 1) % poly.size()];
+    a += p.x * q.y - q.x * p.y;
+  }
+  return std::abs(a) / 2;
+}
+
+}  // namespace
+
+TEST_F(PainterTest, BatchesConsecutiveDrawsOfOneTextureAndBlend) {
+  auto a = solid(0xff0000ff), b = solid(0x00ff00ff);
+  struct Case {
+    const char* what;
+    std::vector<int> pattern;  // 0: texture a, 1: texture b, 2: flat colour, 3: a with add
+    int calls;
+  };
+  for (const Case& c : {Case{"same texture", {0, 0, 0, 0, 0, 0}, 1},
+                        Case{"alternating", {0, 1, 0, 1}, 4},
+                        Case{"runs", {0, 0, 1, 1, 2, 2}, 3},
+                        Case{"blend change", {0, 0, 3, 3, 0}, 3}}) {
+    painter->resetStats();
+    for (size_t i = 0; i < c.pattern.size(); ++i) {
+      Rect r{double(i * 10), 0, 8, 8};
+      switch (c.pattern[i]) {
+        case 0: quad(a, r, 0xffffffff); break;
+        case 1: quad(b, r, 0xffffffff); break;
+        case 2: quad(nullptr, r, 0x0000ffff); break;
+        default: quad(a, r, 0xffffffff, 1, 1, BlendMode::Add); break;
+      }
+    }
+    painter->flush();
+    EXPECT_EQ(painter->geometryCalls(), c.calls) << c.what;
+    EXPECT_EQ(painter->trianglesSubmitted(), int(c.pattern.size()) * 2) << c.what;
+  }
+}
+
+TEST_F(PainterTest, DrawsTintedTexturesAndFlatColours) {
+  quad(solid(0xffffffff), {0, 0, 50, 50}, 0x00ff00ff);
+  quad(nullptr, {50, 50, 50, 50}, 0x3366ccff);
+  quad(solid(0xff0000ff), {50, 0, 50, 50}, 0xffffff80);  // half transparent over black
+  EXPECT_EQ(rgb(25, 25), 0x00ff00u);
+  EXPECT_EQ(rgb(75, 75), 0x3366ccu);
+  EXPECT_NEAR(double(rgb(75, 25) >> 16), 128, 2);
+}
+
+TEST_F(PainterTest, ViewportScalesAndOffsetsStageUnits) {
+  painter->setViewport(2, 10, 20);
+  quad(nullptr, {0, 0, 10, 10}, 0xffffffff);  // pixels 10..30 by 20..40
+  EXPECT_EQ(rgb(11, 21), 0xffffffu);
+  EXPECT_EQ(rgb(29, 39), 0xffffffu);
+  EXPECT_EQ(rgb(9, 25), 0u);
+  EXPECT_EQ(rgb(31, 25), 0u);
+  EXPECT_EQ(rgb(15, 41), 0u);
+}
+
+TEST_F(PainterTest, NestedClipRectsIntersectAndPopRestores) {
+  painter->pushClipRect({10, 10, 50, 50});
+  painter->pushClipRect({40, 40, 50, 50});
+  quad(nullptr, {0, 0, 100, 100}, 0xff0000ff);
+  EXPECT_EQ(rgb(50, 50), 0xff0000u);  // inside both
+  EXPECT_EQ(rgb(20, 20), 0u);         // only in the outer
+  EXPECT_EQ(rgb(70, 70), 0u);         // only in the inner
+  painter->popClip();
+  quad(nullptr, {0, 0, 100, 100}, 0x00ff00ff);
+  EXPECT_EQ(rgb(20, 20), 0x00ff00u);
+  EXPECT_EQ(rgb(70, 70), 0u);
+  // Disjoint clips leave nothing to draw.
+  painter->pushClipRect({80, 80, 10, 10});
+  painter->resetStats();
+  quad(nullptr, {0, 0, 100, 100}, 0x0000ffff);
+  painter->flush();
+  EXPECT_EQ(painter->geometryCalls(), 0);
+  painter->popClip();
+  painter->popClip();
+  painter->popClip();  // one pop too many is harmless
+  quad(nullptr, {0, 0, 100, 100}, 0xffffffff);
+  EXPECT_EQ(rgb(95, 95), 0xffffffu);
+}
+
+TEST(PainterClipTriangle, KeepsThePartInsideAConvexPolygonOfEitherWinding) {
+  SdlPainter::ClipVertex tri[3] = {{0, 0, 0, 0, 255, 0, 0, 255},
+                                   {10, 0, 1, 0, 255, 0, 0, 255},
+                                   {0, 10, 0, 1, 255, 0, 0, 255}};
+  std::vector<Point> square{{0, 0}, {5, 0}, {5, 5}, {0, 5}};
+  std::vector<Point> reversed(square.rbegin(), square.rend());
+  for (const auto& poly : {square, reversed}) {
+    auto kept = SdlPainter::clipTriangle(tri, poly);
+    // The square lies under the hypotenuse except its far corner: 25 - 0 = 25.
+    EXPECT_NEAR(area(kept), 25, 1e-9);
+    for (auto& v : kept) {
+      EXPECT_LE(v.x, 5 + 1e-9);
+      EXPECT_LE(v.y, 5 + 1e-9);
+      EXPECT_NEAR(v.u, v.x / 10, 1e-9);  // attributes interpolated with the position
+    }
+  }
+  std::vector<Point> cut{{0, 0}, {8, 0}, {8, 8}, {0, 8}};
+  EXPECT_NEAR(area(SdlPainter::clipTriangle(tri, cut)), 50 - 2 * 2, 1e-9);  // two corners cut
+  std::vector<Point> away{{20, 20}, {30, 20}, {30, 30}};
+  EXPECT_TRUE(SdlPainter::clipTriangle(tri, away).empty());
+}
+
+TEST_F(PainterTest, PolygonClipShapesWhatIsDrawn) {
+  painter->pushClipPolygon({{50, 10}, {90, 50}, {50, 90}, {10, 50}});  // a diamond
+  quad(nullptr, {0, 0, 100, 100}, 0xffffffff);
+  painter->popClip();
+  EXPECT_EQ(rgb(50, 50), 0xffffffu);
+  EXPECT_EQ(rgb(15, 15), 0u);
+  EXPECT_EQ(rgb(85, 85), 0u);
+  EXPECT_EQ(rgb(50, 14), 0xffffffu);
+}
+
+TEST_F(PainterTest, RepeatTilesTheTexture) {
+  std::vector<std::uint32_t> px(16, 0xff0000ffu);  // red | blue, 8 pixels each
+  std::fill(px.begin() + 8, px.end(), 0x0000ffffu);
+  auto stripes = Texture::fromPixels(16, 1, px.data(), 1);
+  quad(stripes, {0, 0, 100, 20}, 0xffffffff, 2, 1, BlendMode::Normal, true);
+  // Two copies across: red, blue, red, blue in quarters.
+  EXPECT_EQ(rgb(10, 10), 0xff0000u);
+  EXPECT_EQ(rgb(40, 10), 0x0000ffu);
+  EXPECT_EQ(rgb(60, 10), 0xff0000u);
+  EXPECT_EQ(rgb(90, 10), 0x0000ffu);
+  painter->resetStats();
+  quad(stripes, {0, 30, 100, 20}, 0xffffffff, 2, 1, BlendMode::Normal, true);
+  painter->flush();
+  EXPECT_EQ(painter->geometryCalls(), 1);  // still one batch
+}
+
+TEST_F(PainterTest, ChangedPixelsAreUploadedAgainEvenInsideABatch) {
+  auto t = solid(0xff0000ffu);
+  quad(t, {0, 0, 40, 40}, 0xffffffff);
+  EXPECT_EQ(rgb(20, 20), 0xff0000u);
+  auto* p = static_cast<std::uint8_t*>(t->surface()->pixels);
+  for (int i = 0; i < 4; ++i) {
+    p[i * 4] = 0;
+    p[i * 4 + 1] = 255;
+  }
+  t->pixelsChanged();
+  quad(t, {50, 50, 40, 40}, 0xffffffff);
+  EXPECT_EQ(rgb(70, 70), 0x00ff00u);
+}
+
+TEST_F(PainterTest, BlendModes) {
+  quad(nullptr, {0, 0, 100, 100}, 0x00ff00ff);
+  quad(nullptr, {0, 0, 50, 50}, 0xff0000ff, 1, 1, BlendMode::Add);
+  quad(nullptr, {50, 0, 50, 50}, 0x808080ff, 1, 1, BlendMode::Multiply);
+  quad(nullptr, {0, 50, 50, 50}, 0xff000000, 1, 1, BlendMode::None);  // replaces, alpha too
+  EXPECT_EQ(rgb(25, 25), 0xffff00u);
+  EXPECT_NEAR(double((rgb(75, 25) >> 8) & 255), 128, 2);
+  EXPECT_EQ(rgb(75, 25) >> 16, 0u);
+  EXPECT_EQ(rgb(25, 75), 0xff0000u);
+}
+
+TEST_F(PainterTest, DisposedTexturesDrawNothing) {
+  auto t = solid(0xffffffffu);
+  t->dispose();
+  painter->resetStats();
+  quad(t, {0, 0, 100, 100}, 0xffffffff);
+  EXPECT_EQ(rgb(50, 50), 0u);
+  EXPECT_EQ(painter->geometryCalls(), 0);
+}
+
+TEST_F(PainterTest, CachedDrawingRunsOnceUntilInvalidatedAndIsBlurred) {
+  int key = 0, draws = 0;
+  auto content = [&] {
+    ++draws;
+    quad(nullptr, {0, 0, 50, 100}, 0xffffffff);  // a hard edge at x = 50
+  };
+  Rect region{0, 0, 100, 100};
+  ASSERT_TRUE(painter->drawCached(&key, region, 0.5, 8, content));
+  EXPECT_EQ(draws, 1);
+  EXPECT_TRUE(painter->hasCached(&key));
+  ASSERT_TRUE(painter->drawCached(&key, region, 0.5, 8, content));
+  EXPECT_EQ(draws, 1);
+  // Far from the edge the picture keeps its colours; at the edge it is soft.
+  EXPECT_GT(rgb(10, 50) >> 16, 240u);
+  EXPECT_LT(rgb(90, 50) >> 16, 15u);
+  std::uint32_t mid = rgb(50, 50) >> 16;
+  EXPECT_GT(mid, 60u);
+  EXPECT_LT(mid, 200u);
+  painter->invalidateCache(&key);
+  EXPECT_FALSE(painter->hasCached(&key));
+  ASSERT_TRUE(painter->drawCached(&key, region, 0.5, 8, content));
+  EXPECT_EQ(draws, 2);
+}

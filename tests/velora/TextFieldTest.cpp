@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "velora/Font.h"
+#include "velora/RecordingPainter.h"
+#include "velora/TextField.h"
+
+using namespace velora;
+
+namespace {
+
+class TextFieldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string path = FontRegistry::findFontFile("DejaVuSans.ttf");
+    if (path.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    FontRegistry::registerFont("fieldSans", path);
+  }
+  Font& font() { return FontRegistry::get("fieldSans"); }
+  double measure(const std::u32string& s, double size) {
+    double w = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (i > 0) w += font().kerning(s[i - 1], s[i], size);
+      w += font().glyph(s[i], size).advance;
+    }
+    return w;
+  }
+};
+
+TEST_F(TextFieldTest, MeasuresLatinAndCyrillicLinesWithKerning) {
+  struct Case {
+    std::string utf8;
+    std::u32string cps;
+  };
+  for (const Case& c : {Case{"AVATAR Way", U"AVATAR Way"}, Case{"Привет, мир", U"Привет, мир"}}) {
+    TextField tf(500, 100, c.utf8, "fieldSans", 20.5);
+    tf.setHAlign(HAlign::Left);
+    tf.setVAlign(VAlign::Top);
+    Rect b = tf.textBounds();
+    EXPECT_NEAR(b.width, measure(c.cps, 20.5), 1e-9) << c.utf8;
+    EXPECT_GT(b.width, 50) << c.utf8;
+    EXPECT_NEAR(b.height, font().lineHeight(20.5), 1e-9) << c.utf8;
+    EXPECT_DOUBLE_EQ(b.x, 0);
+    EXPECT_EQ(tf.numLines(), 1);
+  }
+}
+
+TEST_F(TextFieldTest, WrapsWordsBreaksLinesAndAligns) {
+  const double size = 20;
+  double lh = font().lineHeight(size);
+  double word = measure(U"Тест", size);
+  TextField tf(word * 2.5, 300, "Тест Тест Тест", "fieldSans", size);
+  EXPECT_EQ(tf.numLines(), 2);  // two words fit, the third wraps
+  tf.setText("one\ntwo\n\nthree");
+  EXPECT_EQ(tf.numLines(), 4);
+  tf.setLeading(-4);
+  EXPECT_NEAR(tf.textBounds().height, 4 * lh - 3 * 4, 1e-9);
+  // Centred both ways in the 300-unit box.
+  EXPECT_NEAR(tf.textBounds().y, (300 - (4 * lh - 12)) / 2, 1e-9);
+  tf.setText("one");
+  tf.setHAlign(HAlign::Right);
+  EXPECT_NEAR(tf.textBounds().right(), word * 2.5, 1e-9);
+  tf.setWordWrap(false);
+  tf.setText("Тест Тест Тест");
+  EXPECT_EQ(tf.numLines(), 1);
+}
+
+TEST_F(TextFieldTest, AutoSizeFitsTheBoxToTheText) {
+  TextField tf(10, 10, "Hello там", "fieldSans", 16);
+  tf.setAutoSize(TextFieldAutoSize::BothDirections);
+  EXPECT_NEAR(tf.width(), measure(U"Hello там", 16), 1e-9);
+  EXPECT_NEAR(tf.height(), font().lineHeight(16), 1e-9);
+  tf.setAutoSize(TextFieldAutoSize::Vertical);  // the box width stays 10: words break inside
+  EXPECT_GT(tf.numLines(), 2);
+  tf.setWidth(measure(U"Hello", 16) + 1);  // one word per line
+  EXPECT_EQ(tf.numLines(), 2);
+  EXPECT_NEAR(tf.height(), 2 * font().lineHeight(16), 1e-9);
+}
+
+TEST_F(TextFieldTest, DrawsOneTintedQuadPerVisibleGlyph) {
+  TextField tf(300, 50, "Ab Я", "fieldSans", 24, 0x336699);
+  RecordingPainter p;
+  tf.render(p, Matrix{}, 1);
+  size_t quads = 0;
+  for (const auto& d : p.draws) {
+    quads += d.vertices.size() / 4;
+    EXPECT_NE(d.texture, nullptr);
+    EXPECT_EQ(d.vertices[0].rgba, 0x336699ffu);
+  }
+  EXPECT_EQ(quads, 3u);
+}
+
+}  // namespace
