@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/utils/Destroyer.h"
+
 namespace {
 
 std::map<std::string, std::shared_ptr<velora::Texture>>& made() {
@@ -14,7 +16,11 @@ std::map<std::string, std::shared_ptr<velora::Texture>>& made() {
 // pixel per nominal pixel is already sharper than any screen they are shown on.
 std::shared_ptr<velora::Texture> get(const char* picture) {
   auto& slot = made()[picture];
-  if (!slot) slot = velora::Texture::fromSvg(picture, 1.0, 1.0);
+  if (!slot) {
+    slot = velora::Texture::fromSvg(picture, 1.0, 1.0);
+    // Shared for the whole run: no teardown may release it.
+    engine::utils::Destroyer::keepTexture(slot);
+  }
   return slot;
 }
 

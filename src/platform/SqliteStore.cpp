@@ -88,9 +88,10 @@ bool SqliteStore::openAndLoad(bool& damaged, std::string& reason) {
 
   int rc =
       sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  auto fail = [&](int code, bool damage) {
+  auto fail = [&](int code, bool damage, std::string why = "") {
     damaged = damage || isDamage(code);
-    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    reason = std::move(why);
     close();
     rows_.clear();
     return false;
@@ -117,10 +118,7 @@ bool SqliteStore::openAndLoad(bool& damaged, std::string& reason) {
   }
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return fail(rc, false);
-  if (!ok) {
-    reason = "the database is damaged";
-    return fail(SQLITE_CORRUPT, true);
-  }
+  if (!ok) return fail(SQLITE_CORRUPT, true, "the database is damaged");
 
   rc = sqlite3_exec(db_,
                     "CREATE TABLE IF NOT EXISTS stores("
@@ -150,10 +148,7 @@ bool SqliteStore::openAndLoad(bool& damaged, std::string& reason) {
     rows_.emplace(std::move(name), std::move(*value));
   }
   sqlite3_finalize(st);
-  if (!badRow.empty()) {
-    reason = badRow;
-    return fail(SQLITE_CORRUPT, true);
-  }
+  if (!badRow.empty()) return fail(SQLITE_CORRUPT, true, badRow);
   if (rc != SQLITE_DONE) return fail(rc, false);
   return true;
 }
@@ -172,7 +167,14 @@ bool SqliteStore::moveAside(const std::string& reason) {
   }
   // A journal belongs to its database; left behind it would be rolled into the new one.
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-    if (exists(path_ + suffix)) fs::rename(path_ + suffix, aside + suffix, ec);
+    if (!exists(path_ + suffix)) continue;
+    fs::rename(path_ + suffix, aside + suffix, ec);
+    if (ec) {
+      std::cerr << "Saving is off: the save data " << path_ << " could not be read (" << reason
+                << "); it was kept as " << aside << " but its journal could not be moved ("
+                << ec.message() << ")\n";
+      return false;
+    }
   }
   damagedCopy_ = aside;
   std::cerr << "The save data " << path_ << " could not be read (" << reason << "); it was kept as "

@@ -97,18 +97,17 @@ int App::run(const std::function<void(Velora&)>& onStart) {
     return 1;
   }
   window_ = std::make_unique<Window>();
-  window_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                                     options_.windowHeight,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_->window = SDL_CreateWindow(
+      options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+      options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_->window) {
     std::fprintf(stderr, "can't open the window: %s\n", SDL_GetError());
     window_.reset();
     SDL_Quit();
     return 1;
   }
-  window_->renderer = SDL_CreateRenderer(window_->window, -1,
-                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  window_->renderer =
+      SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   window_->vsync = window_->renderer != nullptr;
   if (!window_->renderer)
     window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_SOFTWARE);

@@ -20,9 +20,9 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
       return SDL_BLENDMODE_MUL;
     case BlendMode::Screen:
       // 1 - (1 - src)(1 - dst) = src * (1 - dst) + dst
-      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE,
-                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      return SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     case BlendMode::None:
       return SDL_BLENDMODE_NONE;
     default:
@@ -84,11 +84,12 @@ void SdlPainter::setViewport(double scale, double offsetX, double offsetY) {
   applyClipRect();
 }
 
-void SdlPainter::beginFrame(std::uint32_t nativeRgb, const Rect& stageArea, std::uint32_t stageRgb) {
+void SdlPainter::beginFrame(std::uint32_t nativeRgb, const Rect& stageArea,
+                            std::uint32_t stageRgb) {
   clips_.clear();
   applyClipRect();
-  SDL_SetRenderDrawColor(renderer_, (nativeRgb >> 16) & 255, (nativeRgb >> 8) & 255, nativeRgb & 255,
-                         255);
+  SDL_SetRenderDrawColor(renderer_, (nativeRgb >> 16) & 255, (nativeRgb >> 8) & 255,
+                         nativeRgb & 255, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawColor(renderer_, (stageRgb >> 16) & 255, (stageRgb >> 8) & 255, stageRgb & 255,
                          255);
@@ -121,8 +122,8 @@ SDL_Texture* SdlPainter::upload(Texture& root) {
   auto* handle = static_cast<SDL_Texture*>(root.gpuHandle);
   if (handle && root.gpuRelease != &releaseSdlTexture) return nullptr;  // another renderer's
   if (!handle) {
-    handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w,
-                               s->h);
+    handle =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     if (!handle) return nullptr;
     root.gpuHandle = handle;
     root.gpuRelease = &releaseSdlTexture;
@@ -141,6 +142,12 @@ SDL_Texture* SdlPainter::upload(Texture& root) {
 
 void SdlPainter::flush() {
   if (indices_.empty()) return;
+  if (batchTexture_ && batchTexture_->gpuHandle != batchSdl_) {
+    // Disposed since it was batched: its SDL texture is gone, so drop what used it.
+    vertices_.clear();
+    indices_.clear();
+    return;
+  }
   SDL_BlendMode mode = sdlBlend(batchBlend_);
   if (batchSdl_) {
     SDL_SetTextureScaleMode(batchSdl_, batchSmoothing_ == TextureSmoothing::None
@@ -217,8 +224,10 @@ void SdlPainter::addTriangle(const ClipVertex tri[3], bool repeat) {
   if (repeat) {
     // SDL can't wrap texture coordinates, so cut the triangle at every texture boundary
     // and shift each piece's coordinates back into [0, 1].
-    double u0 = std::min({tri[0].u, tri[1].u, tri[2].u}), u1 = std::max({tri[0].u, tri[1].u, tri[2].u});
-    double v0 = std::min({tri[0].v, tri[1].v, tri[2].v}), v1 = std::max({tri[0].v, tri[1].v, tri[2].v});
+    double u0 = std::min({tri[0].u, tri[1].u, tri[2].u}),
+           u1 = std::max({tri[0].u, tri[1].u, tri[2].u});
+    double v0 = std::min({tri[0].v, tri[1].v, tri[2].v}),
+           v1 = std::max({tri[0].v, tri[1].v, tri[2].v});
     int i0 = static_cast<int>(std::floor(u0)), i1 = static_cast<int>(std::ceil(u1));
     int j0 = static_cast<int>(std::floor(v0)), j1 = static_cast<int>(std::ceil(v1));
     if (i1 == i0) ++i1;
@@ -288,8 +297,14 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
   }
   if (root && !batchSdl_) return;
   auto cv = [](const Vertex& v) {
-    return ClipVertex{v.x, v.y, v.u, v.v, double(v.rgba >> 24), double((v.rgba >> 16) & 255),
-                      double((v.rgba >> 8) & 255), double(v.rgba & 255)};
+    return ClipVertex{v.x,
+                      v.y,
+                      v.u,
+                      v.v,
+                      double(v.rgba >> 24),
+                      double((v.rgba >> 16) & 255),
+                      double((v.rgba >> 8) & 255),
+                      double(v.rgba & 255)};
   };
   bool plain = !repeat && !polygonClipOn_;
   if (plain) {
@@ -390,7 +405,8 @@ bool SdlPainter::drawCached(const void* key, const Rect& stageRegion, double res
     draw();
     flush();
     std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
-    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+    bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, previous);
     SDL_DestroyTexture(target);
     scale_ = oldScale;

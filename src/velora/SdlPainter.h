@@ -1,12 +1,12 @@
 #pragma once
 // A Painter over SDL_Renderer: batches triangles into SDL_RenderGeometry calls, clips, blends
 // and keeps the blurred pictures of cached subtrees.
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include <SDL.h>
 
 #include "velora/Painter.h"
 

@@ -83,7 +83,8 @@ void TestScene::build(Velora& v) {
     if (!te.getTouch(coinPtr, TouchPhase::Ended)) return;
     v.juggler().removeTweens(coinPtr);
     coinPtr->setScaleX(1);
-    v.juggler().tween(coinPtr->self(), 0.6, Transitions::easeOutBack)
+    v.juggler()
+        .tween(coinPtr->self(), 0.6, Transitions::easeOutBack)
         ->animate(TweenProperty::ScaleX, -1);
   });
 

@@ -157,7 +157,8 @@ TtfFont::PixelGlyph TtfFont::store(Atlas& atlas, SDL_Surface* src, double x, dou
   }
   SDL_UnlockSurface(src);
   page->pixelsChanged();
-  g.texture = Texture::sub(page, {double(atlas.shelfX), double(atlas.shelfY), double(w), double(h)});
+  g.texture =
+      Texture::sub(page, {double(atlas.shelfX), double(atlas.shelfY), double(w), double(h)});
   g.x = x + l;
   g.y = y + t;
   g.w = w;

@@ -1,5 +1,6 @@
 #pragma once
-// A registered font over SDL_ttf faces: measuring at a reference size, glyph atlases per pixel size.
+// A registered font over SDL_ttf faces: measuring at a reference size, glyph atlases per pixel
+// size.
 #include <map>
 #include <memory>
 #include <string>

@@ -81,19 +81,20 @@ TEST_F(SqliteStoreTest, ContentSurvivesReopeningExactly) {
 TEST_F(SqliteStoreTest, UnreadableDatabaseIsKeptAsideAndTheGameStartsAnew) {
   struct Case {
     const char* what;
+    const char* why;  // part of the line the player is shown
     std::function<void(const fs::path&)> damage;
   };
   const Case cases[] = {
-      {"random bytes",
+      {"random bytes", "not a database",
        [](const fs::path& db) {
          std::mt19937 rng(7);
          std::string junk(8192, '\0');
          for (char& c : junk) c = static_cast<char>(rng());
          writeFile(db, junk);
        }},
-      {"truncated database",
+      {"truncated database", "malformed",
        [](const fs::path& db) { fs::resize_file(db, fs::file_size(db) / 2); }},
-      {"a row of garbage",
+      {"a row of garbage", "\"game\" does not decode",
        [](const fs::path& db) {
          sqlite3* h = nullptr;
          ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
@@ -136,6 +137,7 @@ TEST_F(SqliteStoreTest, UnreadableDatabaseIsKeptAsideAndTheGameStartsAnew) {
     EXPECT_EQ(asideFiles(), std::vector<fs::path>{aside});
     EXPECT_EQ(readFile(aside), damagedBytes);
     EXPECT_NE(said.find(aside.string()), std::string::npos) << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
     // The new database works and is found intact next time.

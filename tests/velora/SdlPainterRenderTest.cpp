@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,18 +79,25 @@ TEST_F(PainterTest, BatchesConsecutiveDrawsOfOneTextureAndBlend) {
     std::vector<int> pattern;  // 0: texture a, 1: texture b, 2: flat colour, 3: a with add
     int calls;
   };
-  for (const Case& c : {Case{"same texture", {0, 0, 0, 0, 0, 0}, 1},
-                        Case{"alternating", {0, 1, 0, 1}, 4},
-                        Case{"runs", {0, 0, 1, 1, 2, 2}, 3},
-                        Case{"blend change", {0, 0, 3, 3, 0}, 3}}) {
+  for (const Case& c :
+       {Case{"same texture", {0, 0, 0, 0, 0, 0}, 1}, Case{"alternating", {0, 1, 0, 1}, 4},
+        Case{"runs", {0, 0, 1, 1, 2, 2}, 3}, Case{"blend change", {0, 0, 3, 3, 0}, 3}}) {
     painter->resetStats();
     for (size_t i = 0; i < c.pattern.size(); ++i) {
       Rect r{double(i * 10), 0, 8, 8};
       switch (c.pattern[i]) {
-        case 0: quad(a, r, 0xffffffff); break;
-        case 1: quad(b, r, 0xffffffff); break;
-        case 2: quad(nullptr, r, 0x0000ffff); break;
-        default: quad(a, r, 0xffffffff, 1, 1, BlendMode::Add); break;
+        case 0:
+          quad(a, r, 0xffffffff);
+          break;
+        case 1:
+          quad(b, r, 0xffffffff);
+          break;
+        case 2:
+          quad(nullptr, r, 0x0000ffff);
+          break;
+        default:
+          quad(a, r, 0xffffffff, 1, 1, BlendMode::Add);
+          break;
       }
     }
     painter->flush();
@@ -144,9 +150,8 @@ TEST_F(PainterTest, NestedClipRectsIntersectAndPopRestores) {
 }
 
 TEST(PainterClipTriangle, KeepsThePartInsideAConvexPolygonOfEitherWinding) {
-  SdlPainter::ClipVertex tri[3] = {{0, 0, 0, 0, 255, 0, 0, 255},
-                                   {10, 0, 1, 0, 255, 0, 0, 255},
-                                   {0, 10, 0, 1, 255, 0, 0, 255}};
+  SdlPainter::ClipVertex tri[3] = {
+      {0, 0, 0, 0, 255, 0, 0, 255}, {10, 0, 1, 0, 255, 0, 0, 255}, {0, 10, 0, 1, 255, 0, 0, 255}};
   std::vector<Point> square{{0, 0}, {5, 0}, {5, 5}, {0, 5}};
   std::vector<Point> reversed(square.rbegin(), square.rend());
   for (const auto& poly : {square, reversed}) {
@@ -223,6 +228,11 @@ TEST_F(PainterTest, DisposedTexturesDrawNothing) {
   quad(t, {0, 0, 100, 100}, 0xffffffff);
   EXPECT_EQ(rgb(50, 50), 0u);
   EXPECT_EQ(painter->geometryCalls(), 0);
+  // Disposed after being batched but before the batch went out.
+  auto late = solid(0xffffffffu);
+  quad(late, {0, 0, 100, 100}, 0xffffffff);
+  late->dispose();
+  EXPECT_EQ(rgb(50, 50), 0u);
 }
 
 TEST_F(PainterTest, CachedDrawingRunsOnceUntilInvalidatedAndIsBlurred) {

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "shot/ControlsSheet.h"
+#include "shot/FontSheet.h"
+#include "shot/PictureSheet.h"
+#include "Main.h"
 #include "velora/TestScene.h"
 
 namespace shot {
@@ -9,8 +13,14 @@ namespace shot {
 namespace {
 struct Table {
   std::map<std::string, SceneRegistry::Builder> scenes{
-      {"test", [](velora::Velora& v) { velora::TestScene::build(v); }}};
-  std::string defaultName = "test";
+      {"game", [](velora::Velora& v) { Main::start(v); }},
+      {"test", [](velora::Velora& v) { velora::TestScene::build(v); }},
+      {"controls", ControlsSheet::build},
+      {"fonts", FontSheet::build},
+      {"pictures", PictureSheet::build},
+      {"picturesLarge", PictureSheet::buildLargePictures},
+      {"iconsLarge", PictureSheet::buildLargeIcons}};
+  std::string defaultName = "game";
 };
 Table& table() {
   static Table t;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "shot/SceneRegistry.h"
+#include "platform/Device.h"
+#include "platform/MemoryStore.h"
 #include "velora/Clock.h"
 #include "velora/Screenshot.h"
 #include "velora/Velora.h"
@@ -17,9 +19,10 @@ namespace {
 void usage() {
   std::fprintf(stderr,
                "usage: tycoon-shot [--size WxH] [--stage WxH] [--scene NAME] --out FILE.png\n"
-               "                   [--wait MS] [--tap X,Y]...\n"
+               "                   [--wait MS] [--tap X,Y]... [--lang CODE]\n"
                "  --size   window pixels (default 540x960)\n"
                "  --stage  logical canvas units (default 540x960)\n"
+               "  --lang   the device language (en, ru, es, ...)\n"
                "  --wait   plays MS of virtual time; --tap taps at stage units X,Y;\n"
                "           both run in the order given, after the scene is built\n"
                "  scenes:");
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
       ok = pair(val, 'x', stageW, stageH) && stageW > 0 && stageH > 0;
     } else if (arg == "--out" && val) {
       out = val;
+    } else if (arg == "--lang" && val) {
+      platform::Device::overrideLanguage(val);
     } else if (arg == "--scene" && val) {
       scene = val;
     } else if (arg == "--wait" && val) {
@@ -99,6 +104,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tycoon-shot: can't start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  // A shot shows a fresh run and never touches the player's saves.
+  platform::PersistentStore::setDefault(std::make_shared<platform::MemoryStore>());
   int code = 0;
   {
     velora::Clock clock;

@@ -18,6 +18,7 @@ class SeekLine : public velora::Sprite, public utils::IDestroyable {
 
   // Clamped to 0..1; sends nothing.
   void setPosition(double f);
+  using velora::Sprite::setPosition;
   double getPosition() const;
   void setColor(std::uint32_t color);
   // Rounded ends, once.

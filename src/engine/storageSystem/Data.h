@@ -27,7 +27,9 @@ class Data {
   void putNone(const std::string& key);
   // A list; none when the sub-object has no array.
   void putArray(const std::string& key, const StoreValue& listOrNone);
-  void putArray(const std::string& key, StoreList list) { putArray(key, StoreValue(std::move(list))); }
+  void putArray(const std::string& key, StoreList list) {
+    putArray(key, StoreValue(std::move(list)));
+  }
 
   // Absent key (or a value of another kind): NaN, false, none, none.
   double getNumber(const std::string& key) const;

@@ -27,10 +27,8 @@ AnimButton::AnimButton(velora::Juggler& animClock, double width, double height)
   router_->addEventListener(TouchDispetcher::TOUCH_ENDED, this, &AnimButton::onTouchEnded);
 }
 
-AnimButton::~AnimButton() {
-  router_->destroy();
-  clock_.removeTweens(layout_.get());
-}
+// The tweens hold the layout weakly and end with it; the clock may already be gone here.
+AnimButton::~AnimButton() { router_->destroy(); }
 
 void AnimButton::changeSize(double width, double height) {
   width_ = width;
@@ -42,7 +40,9 @@ void AnimButton::changeSize(double width, double height) {
 
 void AnimButton::onTouchStarted() {
   clock_.removeTweens(layout_.get());
-  clock_.tween(layout_, kPressTime, velora::Transitions::easeOut)->scaleTo(scale_).fadeTo(touchAlpha_);
+  clock_.tween(layout_, kPressTime, velora::Transitions::easeOut)
+      ->scaleTo(scale_)
+      .fadeTo(touchAlpha_);
 }
 
 void AnimButton::onTouchEnded() {

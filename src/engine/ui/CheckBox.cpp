@@ -27,7 +27,7 @@ CheckBox::CheckBox(velora::Juggler& animClock)
   addEventListener(velora::TouchEvent::TOUCH, this, &CheckBox::onTouch);
 }
 
-CheckBox::~CheckBox() { clock_.removeTweens(knob_.get()); }
+CheckBox::~CheckBox() = default;
 
 void CheckBox::paintKnob(std::uint32_t color) {
   knobColor_ = color;
@@ -42,7 +42,8 @@ void CheckBox::paintKnob(std::uint32_t color) {
 
 void CheckBox::slideKnobTo(double x) {
   clock_.removeTweens(knob_.get());
-  clock_.tween(knob_, kSlideTime, velora::Transitions::linear)->animate(velora::TweenProperty::X, x);
+  clock_.tween(knob_, kSlideTime, velora::Transitions::linear)
+      ->animate(velora::TweenProperty::X, x);
 }
 
 void CheckBox::setOn() {

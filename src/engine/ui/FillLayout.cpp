@@ -39,7 +39,7 @@ FillLayout::FillLayout(velora::Juggler& animClock, velora::DisplayObject* touchO
 FillLayout::~FillLayout() {
   if (touchObject_ && (!touchObjectShared_ || !touchObjectRef_.expired()))
     touchObject_->removeEventListener(velora::TouchEvent::TOUCH, this, &FillLayout::onTouch);
-  for (const auto& child : children()) clock_.removeTweens(child.get());
+  *alive_ = false;
 }
 
 int FillLayout::circleSide(const velora::Rect& size) {
@@ -52,7 +52,8 @@ void FillLayout::makeCircleTexture() {
   const int side = std::max(1, circleSide(size_));
   const double c = side / 2.0;
   const double r = d / 2;
-  const auto alpha = static_cast<std::uint32_t>(std::lround(std::clamp(circleAlpha_, 0.0, 1.0) * 255));
+  const auto alpha =
+      static_cast<std::uint32_t>(std::lround(std::clamp(circleAlpha_, 0.0, 1.0) * 255));
   std::vector<std::uint32_t> px(static_cast<std::size_t>(side) * side);
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x) {
@@ -113,9 +114,9 @@ void FillLayout::grow(const std::shared_ptr<velora::Image>& circle, bool fingerD
   clock_.tween(circle, std::max(0.0, time), velora::Transitions::easeOut)
       ->moveTo(size_.x + size_.width / 2, size_.y + size_.height / 2)
       .scaleTo(1)
-      .onComplete([this, weak] {
+      .onComplete([this, weak, alive = std::weak_ptr<bool>(alive_)] {
         auto c = weak.lock();
-        if (!c) return;
+        if (!c || alive.expired()) return;
         // Grown in full: a later release has nothing left to speed up.
         if (circle_ == c) circle_.reset();
         fadeOut(c);
@@ -124,17 +125,19 @@ void FillLayout::grow(const std::shared_ptr<velora::Image>& circle, bool fingerD
 
 void FillLayout::fadeOut(const std::shared_ptr<velora::Image>& circle) {
   std::weak_ptr<velora::Image> weak = circle;
-  clock_.tween(circle, kFadeTime, velora::Transitions::linear)->fadeTo(0).onComplete([this, weak] {
-    auto c = weak.lock();
-    if (!c) return;
-    if (circle_ == c) circle_.reset();
-    c->removeFromParent();
-    c->dispose();
-    if (numChildren() == 1 && getChildAt(0) == maskQuad_.get()) {
-      maskQuad_->removeFromParent();
-      setMask(nullptr);
-    }
-  });
+  clock_.tween(circle, kFadeTime, velora::Transitions::linear)
+      ->fadeTo(0)
+      .onComplete([this, weak, alive = std::weak_ptr<bool>(alive_)] {
+        auto c = weak.lock();
+        if (!c || alive.expired()) return;
+        if (circle_ == c) circle_.reset();
+        c->removeFromParent();
+        c->dispose();
+        if (numChildren() == 1 && getChildAt(0) == maskQuad_.get()) {
+          maskQuad_->removeFromParent();
+          setMask(nullptr);
+        }
+      });
 }
 
 }  // namespace engine::ui

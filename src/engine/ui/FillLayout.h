@@ -48,6 +48,8 @@ class FillLayout : public velora::Sprite {
   velora::Point beginGlobal_;
   std::uint32_t circleColor_ = 0x000000;
   double circleAlpha_ = 0.1;
+  // Cleared at teardown, so a ripple's late tween callback does nothing.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine::ui

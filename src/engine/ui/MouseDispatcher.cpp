@@ -3,8 +3,7 @@
 namespace engine::ui {
 
 MouseDispatcher::MouseDispatcher(const std::shared_ptr<velora::Stage>& stage) : stage_(stage) {
-  if (stage)
-    stage->addEventListener(velora::Stage::MOUSE_WHEEL, this, &MouseDispatcher::onWheel);
+  if (stage) stage->addEventListener(velora::Stage::MOUSE_WHEEL, this, &MouseDispatcher::onWheel);
 }
 
 MouseDispatcher::~MouseDispatcher() {

@@ -22,8 +22,8 @@ std::uint32_t brightness(std::uint32_t rgb, double factor) {
 
 }  // namespace
 
-PressButton::PressButton(velora::Juggler& animClock, int width, int height,
-                         std::uint32_t faceColor, const std::vector<std::uint32_t>& colors)
+PressButton::PressButton(velora::Juggler& animClock, int width, int height, std::uint32_t faceColor,
+                         const std::vector<std::uint32_t>& colors)
     : clock_(animClock),
       width_(width),
       height_(height),
@@ -49,10 +49,8 @@ PressButton::PressButton(velora::Juggler& animClock, int width, int height,
   router_->addEventListener(TouchDispetcher::TOUCH, this, &PressButton::onTap);
 }
 
-PressButton::~PressButton() {
-  router_->destroy();
-  clock_.removeTweens(face_.get());
-}
+// The tweens hold the face weakly and end with it; the clock may already be gone here.
+PressButton::~PressButton() { router_->destroy(); }
 
 void PressButton::lock() {
   if (locked_) return;

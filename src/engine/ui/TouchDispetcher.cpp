@@ -28,9 +28,7 @@ TouchDispetcher::TouchDispetcher(velora::DisplayObject* object) : object_(object
 
 TouchDispetcher::~TouchDispetcher() { destroy(); }
 
-bool TouchDispetcher::alive() const {
-  return object_ && (!objectShared_ || !objectRef_.expired());
-}
+bool TouchDispetcher::alive() const { return object_ && (!objectShared_ || !objectRef_.expired()); }
 
 void TouchDispetcher::destroy() {
   if (destroyed_) return;

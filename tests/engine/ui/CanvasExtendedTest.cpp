@@ -1,9 +1,9 @@
-#include "engine/ui/CanvasExtended.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include "engine/ui/CanvasExtended.h"
 
 using engine::ui::CanvasExtended;
 using velora::Point;
@@ -26,9 +26,17 @@ TEST(CanvasExtended, RadiusZeroIsARectangleWithRepeatedCorners) {
 }
 
 TEST(CanvasExtended, AStepOfAtLeastTheRadiusCutsEachCornerStraight) {
-  expectNear(CanvasExtended::roundRectangleOutline(0, 0, 40, 20, 4, 4),
-             {{0, 4}, {4, 0}, {36, 0}, {36, 0}, {40, 4}, {40, 16}, {40, 16}, {36, 20},
-              {4, 20}, {4, 20}, {0, 16}});
+  expectNear(CanvasExtended::roundRectangleOutline(0, 0, 40, 20, 4, 4), {{0, 4},
+                                                                         {4, 0},
+                                                                         {36, 0},
+                                                                         {36, 0},
+                                                                         {40, 4},
+                                                                         {40, 16},
+                                                                         {40, 16},
+                                                                         {36, 20},
+                                                                         {4, 20},
+                                                                         {4, 20},
+                                                                         {0, 16}});
 }
 
 TEST(CanvasExtended, CornersAreSampledEveryStepClockwiseFromTheLeftEdge) {

@@ -1,11 +1,10 @@
-#include "engine/ui/TouchDispetcher.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/TouchDispetcher.h"
 #include "velora/Quad.h"
 #include "velora/Sprite.h"
 #include "velora/TouchEvent.h"
@@ -40,9 +39,9 @@ struct EndCase {
 
 TEST_F(TouchDispetcherTest, TapIsDecidedByTheDistanceFromStartToEnd) {
   const EndCase cases[] = {
-      {0, 0, true},         {14.9, 0, true},   {0, -14.9, true}, {15, 0, false},
-      {9, 12, false},       {-10.6, 10.6, true},  // 14.99 away
-      {10.7, -10.7, false},                       // 15.13 away
+      {0, 0, true},         {14.9, 0, true}, {0, -14.9, true},
+      {15, 0, false},       {9, 12, false},  {-10.6, 10.6, true},  // 14.99 away
+      {10.7, -10.7, false},                                        // 15.13 away
   };
   for (const EndCase& c : cases) {
     log.clear();
@@ -125,8 +124,8 @@ TEST_F(TouchDispetcherTest, WithoutBubblesTheAncestorsHearNothing) {
   TouchDispetcher listRouter(list.get());
   TouchDispetcher knobRouter(knob.get());
   int listEvents = 0;
-  for (const char* type : {TouchDispetcher::TOUCH_STARTED, TouchDispetcher::TOUCH_MOVED,
-                           TouchDispetcher::TOUCH_ENDED})
+  for (const char* type :
+       {TouchDispetcher::TOUCH_STARTED, TouchDispetcher::TOUCH_MOVED, TouchDispetcher::TOUCH_ENDED})
     listRouter.on(type, [&](velora::Event&) { ++listEvents; });
 
   knobRouter.setBubbles(false);
@@ -158,5 +157,6 @@ TEST_F(TouchDispetcherTest, ATapHandlerMayThrowTheRouterAway) {
   });
   tap(100, 100);
   EXPECT_EQ(router, nullptr);
-  EXPECT_EQ(log, (std::vector<std::string>{TouchDispetcher::TOUCH_STARTED, TouchDispetcher::TOUCH}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{TouchDispetcher::TOUCH_STARTED, TouchDispetcher::TOUCH}));
 }

@@ -18,8 +18,8 @@ class UiFixture : public ::testing::Test {
 
   UiFixture() {
     clock.makeCurrent();
-    velora = std::make_unique<velora::Velora>(W, H, static_cast<int>(W), static_cast<int>(H),
-                                              &clock);
+    velora =
+        std::make_unique<velora::Velora>(W, H, static_cast<int>(W), static_cast<int>(H), &clock);
   }
 
   velora::Stage& stage() { return velora->stage(); }

@@ -1,10 +1,9 @@
-#include "engine/utils/Destroyer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/utils/Destroyer.h"
 #include "engine/utils/IDestroyable.h"
 #include "velora/Canvas.h"
 #include "velora/Quad.h"

@@ -1,8 +1,7 @@
-#include "kel/utils/SimplifyTouchListener.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiFixture.h"
+#include "kel/utils/SimplifyTouchListener.h"
 #include "velora/Quad.h"
 #include "velora/TouchEvent.h"
 

@@ -45,17 +45,15 @@ StackScroll::StackScroll(velora::Juggler& animClock, double width, double height
 StackScroll::~StackScroll() {
   *alive_ = false;
   router_->destroy();
-  for (const Item& row : items_) clock_.removeTweens(row.get());
 }
 
 // ---- rows ----
 
 void StackScroll::addItem(const Item& item, int index) {
   if (!item) return;
-  if (index < -1 || index > static_cast<int>(items_.size()) +
-                                 (std::find(items_.begin(), items_.end(), item) != items_.end()
-                                      ? -1
-                                      : 0))
+  if (index < -1 ||
+      index > static_cast<int>(items_.size()) +
+                  (std::find(items_.begin(), items_.end(), item) != items_.end() ? -1 : 0))
     throw std::out_of_range("StackScroll:addItem - Неверный индекс");
   auto it = std::find(items_.begin(), items_.end(), item);
   if (it != items_.end()) items_.erase(it);
@@ -206,8 +204,8 @@ void StackScroll::updatePositions(bool animated, Completion completion) {
     const Item& row = items_[i];
     if (i > 0) target += items_[i - 1]->getHeight();
     clock_.removeTweens(row.get());
-    auto& tween =
-        clock_.tween(row, kRestackTime, velora::Transitions::easeOut)->animate(velora::TweenProperty::Y, target);
+    auto& tween = clock_.tween(row, kRestackTime, velora::Transitions::easeOut)
+                      ->animate(velora::TweenProperty::Y, target);
     if (i == 0) {
       tween.onUpdate([this, alive] {
         if (!alive.expired()) updateOptimization(true);
@@ -370,8 +368,8 @@ void StackScroll::onTouchEnded() {
     updateNeedScroll();
     const double firstY = items_.front()->y();
     const double lastBottom = items_.back()->y() + items_.back()->getHeight();
-    const bool outside = isNeedScroll_ ? (firstY > topPad_ || lastBottom < bottomLimit())
-                                       : firstY != topPad_;
+    const bool outside =
+        isNeedScroll_ ? (firstY > topPad_ || lastBottom < bottomLimit()) : firstY != topPad_;
     if (outside) updateOutsidePositions();
     return;
   }
@@ -380,8 +378,7 @@ void StackScroll::onTouchEnded() {
   for (double move : lastMovesY_) v += move;
   if (!lastMovesY_.empty()) v /= static_cast<double>(lastMovesY_.size());
   const double target = items_.front()->y() + 1.5 * v * std::abs(v);
-  moveItems(target, 0.5 + std::abs(v) / 30, velora::Transitions::easeOut, springBack(),
-            Mode::Free);
+  moveItems(target, 0.5 + std::abs(v) / 30, velora::Transitions::easeOut, springBack(), Mode::Free);
 }
 
 void StackScroll::onMouseWheel() {
@@ -392,8 +389,8 @@ void StackScroll::onMouseWheel() {
   const bool moving = clock_.containsTweens(first.get());
   const double step = moving ? kQuickWheelStep : kWheelStep;
   const double time = moving ? kQuickWheelTime : kWheelTime;
-  moveItems(firstItemStartPosY_ + wheel_->getLastDelta() * step, time,
-            velora::Transitions::linear, springBack(), Mode::Finger);
+  moveItems(firstItemStartPosY_ + wheel_->getLastDelta() * step, time, velora::Transitions::linear,
+            springBack(), Mode::Finger);
 }
 
 }  // namespace engine::ui::stackScroll

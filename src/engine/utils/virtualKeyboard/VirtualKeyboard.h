@@ -7,7 +7,7 @@
 namespace velora {
 class Velora;
 class Stage;
-}
+}  // namespace velora
 
 namespace engine::utils::virtualKeyboard {
 

@@ -1,5 +1,3 @@
-#include "engine/ui/stackScroll/StackScroll.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +6,9 @@
 #include <vector>
 
 #include "../UiFixture.h"
+#include "engine/ui/stackScroll/StackScroll.h"
 #include "engine/ui/stackScroll/StackScrollAlign.h"
+#include "velora/Quad.h"
 
 using engine::ui::stackScroll::StackScroll;
 using engine::ui::stackScroll::StackScrollAlign;
@@ -19,7 +19,9 @@ namespace {
 // A row that remembers what culling told it last.
 class Row : public StackScrollItem {
  public:
-  Row(double w, double h) : StackScrollItem(w, h) {}
+  Row(double w, double h) : StackScrollItem(w, h) {
+    addChild(std::make_shared<velora::Quad>(w, h));  // something to touch
+  }
   void onStackScrollOptimization(bool hidden) override { toldHidden = hidden; }
   bool toldHidden = false;
 };
@@ -92,8 +94,9 @@ TEST_F(StackScrollTest, AListThatFitsNeverDragsAndRestsAtTheTopPad) {
 TEST_F(StackScrollTest, TheRubberBandShowsFifteenPercentAndSpringsBackInElasticTime) {
   auto list = makeList(20, 50);
   list->changePadding(20, 0);
-  list->update();
-  frames(40);
+  list->setPosition(0);
+  frames(10);
+  ASSERT_DOUBLE_EQ(firstY(*list), 20);
   dragThrough(100, {150, 200});  // 100 down from rest at the top
   frames(10);
   EXPECT_DOUBLE_EQ(firstY(*list), 20 + 15);
@@ -167,8 +170,7 @@ TEST_F(StackScrollTest, AddingARowAgainMovesItAndAlignsIt) {
   ASSERT_EQ(list->getItems().size(), 5u);
   EXPECT_EQ(list->getItems().front(), third);
   EXPECT_DOUBLE_EQ(third->y(), 10);
-  for (std::size_t i = 1; i < 5; ++i)
-    EXPECT_DOUBLE_EQ(list->getItems()[i]->y(), 10 + 50.0 * i);
+  for (std::size_t i = 1; i < 5; ++i) EXPECT_DOUBLE_EQ(list->getItems()[i]->y(), 10 + 50.0 * i);
 
   list->changeAlign(StackScrollAlign::CENTER);
   auto narrow = std::make_shared<Row>(100, 50);
@@ -235,7 +237,7 @@ TEST_F(StackScrollTest, RemovingThreeRowsStaggersTheirSlides) {
   EXPECT_LT(gone[1]->x(), 0);
   EXPECT_EQ(gone[2]->x(), 0);
   EXPECT_LT(stays->y(), 200);  // the rows that stay close up at once
-  frames(3);  // 0.117 s
+  frames(3);                   // 0.117 s
   EXPECT_LT(gone[2]->x(), 0);
   frames(30);
   for (const auto& row : gone) EXPECT_EQ(row->parent(), nullptr);
@@ -258,6 +260,8 @@ TEST_F(StackScrollTest, RemoveItemLeavesTheGapUntilTheRowHasSlidOut) {
   auto direct = list->getItems()[0];
   list->removeItem(direct, false);
   EXPECT_EQ(direct->parent(), nullptr);
+  EXPECT_DOUBLE_EQ(list->getItems()[0]->y(), 50);  // closed up at once, then sprung back
+  frames(19);
   EXPECT_DOUBLE_EQ(list->getItems()[0]->y(), 0);
   EXPECT_DOUBLE_EQ(list->getItems()[1]->y(), 50);
 }

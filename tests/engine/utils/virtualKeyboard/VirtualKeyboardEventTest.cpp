@@ -1,9 +1,9 @@
-#include "engine/utils/virtualKeyboard/VirtualKeyboardEvent.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+#include "engine/utils/virtualKeyboard/VirtualKeyboardEvent.h"
 
 using engine::utils::virtualKeyboard::VirtualKeyboardEvent;
 
@@ -19,10 +19,10 @@ struct CharCase {
 
 TEST(VirtualKeyboardEvent, GivesOnlyLettersSpaceAndAmpersand) {
   const CharCase cases[] = {
-      {65, 65, "A"},   {90, 90, "Z"},  {65, 97, "a"},  {90, 122, "z"},   {77, 109, "m"},
-      {32, 32, " "},   {55, 38, "&"},  {49, 49, ""},   {48, 48, ""},     {190, 46, ""},
-      {0, 233, ""},    {64, 64, ""},   {91, 91, ""},   {96, 96, ""},     {123, 123, ""},
-      {8, 8, ""},      {16, 0, ""},    {13, 13, ""},   {0, 0x0416, ""},
+      {65, 65, "A"}, {90, 90, "Z"}, {65, 97, "a"}, {90, 122, "z"},  {77, 109, "m"},
+      {32, 32, " "}, {55, 38, "&"}, {49, 49, ""},  {48, 48, ""},    {190, 46, ""},
+      {0, 233, ""},  {64, 64, ""},  {91, 91, ""},  {96, 96, ""},    {123, 123, ""},
+      {8, 8, ""},    {16, 0, ""},   {13, 13, ""},  {0, 0x0416, ""},
   };
   for (const CharCase& c : cases) {
     VirtualKeyboardEvent e("keyDownVirtualKeyboard", c.keyCode, c.charCode);

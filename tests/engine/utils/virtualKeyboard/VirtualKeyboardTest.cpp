@@ -1,11 +1,10 @@
-#include "engine/utils/virtualKeyboard/VirtualKeyboard.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/UiFixture.h"
+#include "engine/utils/virtualKeyboard/VirtualKeyboard.h"
 #include "engine/utils/virtualKeyboard/VirtualKeyboardEvent.h"
 
 using engine::utils::virtualKeyboard::VirtualKeyboard;
