@@ -12,12 +12,12 @@ std::map<std::string, std::shared_ptr<velora::Texture>>& made() {
   return textures;
 }
 
-// Pictures keep their nominal size (scale 1) and views scale them down to the canvas, so one
-// pixel per nominal pixel is already sharper than any screen they are shown on.
+// Pictures keep their nominal size (scale 1) and views scale them to the canvas; two pixels per
+// nominal pixel keep them sharp on screens up to twice the height they were drawn for.
 std::shared_ptr<velora::Texture> get(const char* picture) {
   auto& slot = made()[picture];
   if (!slot) {
-    slot = velora::Texture::fromSvg(picture, 1.0, 1.0);
+    slot = velora::Texture::fromSvg(picture, 1.0, 2.0);
     // Shared for the whole run: no teardown may release it.
     engine::utils::Destroyer::keepTexture(slot);
   }

@@ -1,17 +1,147 @@
 #pragma once
 // The game screen: builds, wires, saves and starts every game subsystem.
+#include <memory>
+#include <vector>
+
 #include "engine/displaySystem/Display.h"
+#include "velora/Event.h"
+
+namespace engine {
+class Counter;
+class Informator;
+class Settings;
+class SoundPlayer;
+namespace storageSystem {
+class Storage;
+class StoreObjectForSettings;
+}  // namespace storageSystem
+namespace notificationsCenter {
+class NotificationsCenter;
+}
+namespace gameFeatures::director {
+class Director;
+}
+namespace gameFeatures::notificationDirector {
+class NotificationDirector;
+}
+namespace gameFeatures::animations {
+class PopUpText;
+class ExpansionAndMoving;
+}  // namespace gameFeatures::animations
+}  // namespace engine
+
+namespace velora {
+class BlurFilter;
+class Sprite;
+}  // namespace velora
 
 namespace gameDisplay {
 
+class InterstitialCap;
+class ResourceStorage;
+class GameStatistics;
+class ResourceStatistics;
+class SalesStatistics;
+class MoneyStatistics;
+class LevelAndXp;
+class Managers;
+class Upgrades;
+class Activators;
+class PlayerInfo;
+class CurrentResourceFocus;
+class BusinessesPanel;
+class AdsDirector;
+class SoundController;
+class MusicController;
+class TopPanel;
+class BottomPanel;
+class MovingBackground;
+namespace otherStoreObjects {
+class MoneyAndStars;
+}
+namespace topRichestBusinessmans {
+class TopRichestBusinessmans;
+}
+namespace marketPanel {
+class VideoLoadingPanel;
+}
+
 class GameDisplay : public engine::displaySystem::Display {
  public:
+  static constexpr const char* STORAGE_NAME = "kd9_hfaoqjymefh_6";
+  static constexpr double LIST_TOP = 47;
+  static constexpr double BARS_HEIGHT = 97;
+
   explicit GameDisplay(std::string name);
   ~GameDisplay() override;
 
   static GameDisplay* instance;
+  // The launch-ad cover, shown and hidden by the ad director.
+  static std::shared_ptr<InterstitialCap> interstitialCap;
 
   void onCreate() override;
+  void onStart() override;
+
+  // The blur freeze of the business list behind a full-screen panel, and its lifting; hiding
+  // is harmless before any show and when repeated.
+  void onPanelShow();
+  void onPanelHide();
+
+  BusinessesPanel* getBusinessPanel() const { return businessesPanel_.get(); }
+  AdsDirector* getAdsDirector() const { return adsDirector_.get(); }
+  // The overlay of the rewarded-video buttons; null until the game is built.
+  marketPanel::VideoLoadingPanel* getVideoLoadingPanel() const { return mVideoLoadingPanel.get(); }
+  engine::storageSystem::Storage* getGameStorage() const { return storage_.get(); }
+  engine::Counter* getMoney() const { return money_.get(); }
+  engine::Counter* getStars() const { return stars_.get(); }
+  engine::Informator* getInformator() const { return informator_.get(); }
+  ResourceStorage* getResourceStorage() const { return resources_.get(); }
+  velora::Sprite* getMainLayout() const { return mainLayout_.get(); }
+  TopPanel* getTopPanel() const { return topPanel_.get(); }
+  engine::Settings* getSettings() const { return settings_.get(); }
+
+ private:
+  void playSound(const std::string& name);
+  void onStageActivate();
+  void onStageDeactivate();
+
+  bool started_ = false;
+  std::unique_ptr<engine::storageSystem::Storage> storage_;
+  std::unique_ptr<engine::Counter> money_, stars_;
+  std::unique_ptr<ResourceStorage> resources_;
+  std::unique_ptr<engine::Informator> informator_;
+  std::unique_ptr<GameStatistics> gameStatistics_;
+  std::unique_ptr<ResourceStatistics> resourceStatistics_;
+  std::unique_ptr<SalesStatistics> salesStatistics_;
+  std::unique_ptr<LevelAndXp> levelAndXp_;
+  std::unique_ptr<Managers> managers_;
+  std::unique_ptr<MoneyStatistics> moneyStatistics_;
+  std::unique_ptr<Upgrades> upgrades_;
+  std::unique_ptr<Activators> activators_;
+  std::unique_ptr<PlayerInfo> playerInfo_;
+  std::unique_ptr<topRichestBusinessmans::TopRichestBusinessmans> rivals_;
+  std::unique_ptr<AdsDirector> adsDirector_;
+  std::unique_ptr<CurrentResourceFocus> resourceFocus_;
+  std::unique_ptr<engine::Settings> settings_;
+  std::unique_ptr<engine::SoundPlayer> soundPlayer_;
+  std::unique_ptr<MusicController> musicController_;
+  std::unique_ptr<SoundController> soundController_;
+  std::unique_ptr<engine::notificationsCenter::NotificationsCenter> notifications_, cryptoNotifications_;
+  std::shared_ptr<engine::gameFeatures::director::Director> director_;
+  std::shared_ptr<engine::gameFeatures::animations::PopUpText> popUpText_;
+  std::shared_ptr<velora::Sprite> mainLayout_;
+  std::shared_ptr<engine::gameFeatures::animations::ExpansionAndMoving> flyingStars_;
+  std::shared_ptr<engine::gameFeatures::notificationDirector::NotificationDirector> banners_;
+  std::shared_ptr<BusinessesPanel> businessesPanel_;
+  std::shared_ptr<MovingBackground> movingBackground_;
+  std::shared_ptr<velora::Sprite> scrollBar_;
+  std::shared_ptr<TopPanel> topPanel_;
+  std::shared_ptr<BottomPanel> bottomPanel_;
+  std::shared_ptr<marketPanel::VideoLoadingPanel> mVideoLoadingPanel;
+  std::shared_ptr<velora::BlurFilter> blur_;
+  // The saved objects that are no panel, kept alive here.
+  std::unique_ptr<otherStoreObjects::MoneyAndStars> moneyAndStars_;
+  std::unique_ptr<engine::storageSystem::StoreObjectForSettings> settingsStore_;
 };
 
 }  // namespace gameDisplay

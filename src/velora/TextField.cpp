@@ -247,7 +247,6 @@ void TextField::render(Painter& painter, const Matrix& toStage, double alpha) {
   Velora* v = Velora::current();
   double ppu = v ? v->pixelsPerUnit() : 1;
   double s = std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c));
-  if (v && v->pixelsPerUnit() > 0) s /= v->pixelsPerUnit();
   if (s > 0 && std::isfinite(s)) ppu *= std::clamp(std::exp2(std::round(std::log2(s))), 0.25, 4.0);
   if (ppu != placedPpu_) {
     placedPpu_ = ppu;

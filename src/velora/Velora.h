@@ -61,8 +61,10 @@ class Velora {
   void deliver(TouchPhase phase, double sx, double sy);
   void dispatchEnterFrame(double seconds);
 
-  std::shared_ptr<Stage> stage_;
+  // The juggler outlives the stage, so objects torn down with the stage may still remove
+  // their tweens.
   Juggler juggler_;
+  std::shared_ptr<Stage> stage_;
   Clock* clock_;
   Velora* previous_ = nullptr;
   bool active_ = true;

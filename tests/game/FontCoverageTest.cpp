@@ -71,7 +71,7 @@ class FontCoverageTest : public ::testing::Test {
   }
 };
 
-TEST_F(FontCoverageTest, EverySevenNamesAreRegisteredOverFoundFaces) {
+TEST_F(FontCoverageTest, TheSevenNamesAreRegisteredOverFoundFaces) {
   std::set<std::string> registered;
   for (const auto& face : AppFontFaces::faces()) {
     registered.insert(face.name);

@@ -32,6 +32,8 @@ struct Startup : ::testing::Test {
   ~Startup() override {
     root.reset();
     framework.reset();
+    Main::velora = nullptr;
+    Main::animClock = nullptr;
     platform::PersistentStore::setDefault(nullptr);
     platform::Device::overrideLanguage("");
   }

@@ -2,9 +2,14 @@
 
 #include <map>
 
+#include "shot/ConsentScene.h"
+#include "shot/FrameScene.h"
+#include "shot/AdsSheet.h"
 #include "shot/ControlsSheet.h"
+#include "shot/BusinessesScene.h"
 #include "shot/FontSheet.h"
 #include "shot/PictureSheet.h"
+#include "shot/WidgetSheet.h"
 #include "Main.h"
 #include "velora/TestScene.h"
 
@@ -15,11 +20,17 @@ struct Table {
   std::map<std::string, SceneRegistry::Builder> scenes{
       {"game", [](velora::Velora& v) { Main::start(v); }},
       {"test", [](velora::Velora& v) { velora::TestScene::build(v); }},
+      {"ads", AdsSheet::build},
       {"controls", ControlsSheet::build},
+      {"consent", ConsentScene::build},
       {"fonts", FontSheet::build},
+      {"frame", FrameScene::build},
+      {"businesses", BusinessesScene::buildNewGame},
+      {"businessesRunning", BusinessesScene::buildRunning},
       {"pictures", PictureSheet::build},
       {"picturesLarge", PictureSheet::buildLargePictures},
-      {"iconsLarge", PictureSheet::buildLargeIcons}};
+      {"iconsLarge", PictureSheet::buildLargeIcons},
+      {"widgets", WidgetSheet::build}};
   std::string defaultName = "game";
 };
 Table& table() {

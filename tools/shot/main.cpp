@@ -10,6 +10,7 @@
 #include "shot/SceneRegistry.h"
 #include "platform/Device.h"
 #include "platform/MemoryStore.h"
+#include "platform/SilentAudio.h"
 #include "velora/Clock.h"
 #include "velora/Screenshot.h"
 #include "velora/Velora.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
   }
   // A shot shows a fresh run and never touches the player's saves.
   platform::PersistentStore::setDefault(std::make_shared<platform::MemoryStore>());
+  // A picture has no sound.
+  platform::Audio::setDefault(std::make_shared<platform::SilentAudio>());
   int code = 0;
   {
     velora::Clock clock;

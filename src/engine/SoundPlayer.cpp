@@ -1,0 +1,95 @@
+#include "engine/SoundPlayer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SoundPlayer::SoundPlayer() : SoundPlayer(platform::Audio::defaultShared()) {}
+
+SoundPlayer::SoundPlayer(std::shared_ptr<platform::Audio> audio) : audio_(std::move(audio)) {}
+
+SoundPlayer::~SoundPlayer() {
+  audio_->removeEventListener(platform::Audio::MUSIC_FINISHED, this, &SoundPlayer::onMusicFinished);
+  if (curMusic_) audio_->stopMusic();
+}
+
+int SoundPlayer::indexOf(const std::vector<std::string>& names, const std::string& name) const {
+  auto it = std::find(names.begin(), names.end(), name);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+void SoundPlayer::add(const std::string& asset, const std::string& name, const std::string& kind) {
+  const std::string path = platform::Audio::soundPath(asset);
+  if (kind == SOUND_TYPE) {
+    aSoundNames_.push_back(name);
+    aSoundAssets_.push_back(audio_->loadEffect(path));
+  } else {
+    aMusicNames_.push_back(name);
+    aMusicAssets_.push_back(audio_->loadMusic(path));
+    if (aMusicNames_.size() == 1) lastMusicName_ = name;
+  }
+}
+
+void SoundPlayer::play(const std::string& name, double startMs, bool stopPrevious) {
+  if (int m = indexOf(aMusicNames_, name); m >= 0) {
+    if (curMusic_ && curMusicName_ == name) return;
+    if (curMusic_) stopMusic();
+    playMusic(m, startMs);
+    return;
+  }
+  if (int s = indexOf(aSoundNames_, name); s >= 0) {
+    if (stopPrevious) stopLastSound();
+    curSound_ = audio_->playEffect(aSoundAssets_[s], startMs);
+  }
+}
+
+void SoundPlayer::playMusic(int index, double startMs) {
+  // The names follow the playlist even when the device can't play the file.
+  audio_->playMusic(aMusicAssets_[index], startMs);
+  curMusic_ = true;
+  curMusicName_ = aMusicNames_[index];
+  lastMusicName_ = curMusicName_;
+  audio_->addEventListener(platform::Audio::MUSIC_FINISHED, this, &SoundPlayer::onMusicFinished);
+}
+
+void SoundPlayer::stopMusic() {
+  audio_->removeEventListener(platform::Audio::MUSIC_FINISHED, this, &SoundPlayer::onMusicFinished);
+  stopPosition_ = audio_->musicPosition();
+  audio_->stopMusic();
+  curMusic_ = false;
+  curMusicName_.clear();
+}
+
+void SoundPlayer::pause() {
+  if (curMusic_) stopMusic();
+}
+
+void SoundPlayer::resume() { play(lastMusicName_, stopPosition_); }
+
+void SoundPlayer::stepMusic(int step) {
+  if (curMusic_) stopMusic();
+  const int i = indexOf(aMusicNames_, lastMusicName_);
+  if (i < 0) return;
+  const int n = static_cast<int>(aMusicNames_.size());
+  playMusic((i + step + n) % n, 0);
+}
+
+void SoundPlayer::playNextMusic() { stepMusic(1); }
+void SoundPlayer::playPrevMusic() { stepMusic(-1); }
+
+void SoundPlayer::stopLastSound() {
+  if (curSound_.valid()) audio_->stopEffect(curSound_);
+  curSound_ = {};
+}
+
+void SoundPlayer::onMusicFinished() {
+  if (!curMusic_) return;
+  // Over: the next one plays from its start, as the next button would.
+  audio_->removeEventListener(platform::Audio::MUSIC_FINISHED, this, &SoundPlayer::onMusicFinished);
+  curMusic_ = false;
+  curMusicName_.clear();
+  stopPosition_ = 0;
+  playNextMusic();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "gameDisplay/other/ProgressBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AppFonts.h"
+#include "Main.h"
+#include "engine/utils/Destroyer.h"
+#include "velora/Transitions.h"
+
+namespace gameDisplay::other {
+
+namespace {
+constexpr double kCaptionSqueeze = 0.95;
+}  // namespace
+
+ProgressBar::ProgressBar(double width, double captionHeight, std::uint32_t /*color*/)
+    : width_(width),
+      track_(std::make_shared<velora::Quad>(width, LINE_HEIGHT, TRACK_COLOR)),
+      line_(std::make_shared<velora::Quad>(width, LINE_HEIGHT, LINE_COLOR)),
+      caption_(std::make_shared<velora::TextField>(width / kCaptionSqueeze, captionHeight, "0",
+                                                   AppFonts::NEW_MAIN_FONT, 11.5, 0x999999)) {
+  addChild(track_);
+  addChild(line_);
+  caption_->setScaleX(kCaptionSqueeze);
+  caption_->setLeading(-5);
+  caption_->setVAlign(velora::VAlign::Top);
+  // A count such as "450 / 2K" reads as one line even where it is wider than a short bar.
+  caption_->setWordWrap(false);
+  caption_->setAutoSize(velora::TextFieldAutoSize::Vertical);
+  caption_->setY(CAPTION_Y);
+  addChild(caption_);
+}
+
+void ProgressBar::changeProgress(double fraction) {
+  // A share that is no number (an empty target) shows an empty line, never a broken one.
+  if (!(fraction > 0)) fraction = 0;
+  fraction = std::min(fraction, 1.0);
+  // Earlier tweens run on; this one ends last, so its share stands.
+  Main::animClock->tween(line_, TWEEN_TIME, velora::Transitions::easeOut)
+      ->animate(velora::TweenProperty::ScaleX, fraction);
+}
+
+void ProgressBar::changeText(const std::string& text) { caption_->setText(text); }
+
+void ProgressBar::destroy() {
+  auto keep = self();
+  Main::animClock->removeTweens(line_.get());
+  engine::utils::Destroyer::destroySprite(this);
+}
+
+}  // namespace gameDisplay::other

@@ -1,0 +1,27 @@
+#pragma once
+// A flat colour button with a one-line label.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "gameDisplay/other/SimpleButton.h"
+#include "velora/TextField.h"
+
+namespace gameDisplay::other {
+
+class SimpleTextButton : public SimpleButton {
+ public:
+  SimpleTextButton(velora::Juggler& animClock, double width, double height, std::uint32_t color,
+                   const std::string& text, const std::string& fontName, double textSize = 9.5,
+                   std::uint32_t textColor = 0xFFFFFF);
+
+  velora::TextField& getLabel() { return *label_; }
+  void changeText(const std::string& text);
+  void changeTextFormat(std::uint32_t color);
+  void destroy() override;
+
+ private:
+  std::shared_ptr<velora::TextField> label_;
+};
+
+}  // namespace gameDisplay::other

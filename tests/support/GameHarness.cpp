@@ -1,0 +1,69 @@
+#include "support/GameHarness.h"
+
+#include "AppSettings.h"
+#include "Main.h"
+#include "MainVelora.h"
+#include "engine/appStringsSystem/AppStringsControl.h"
+#include "gameDisplay/GameDisplay.h"
+#include "platform/AdNetwork.h"
+#include "platform/Audio.h"
+#include "platform/Device.h"
+#include "platform/FakeHttp.h"
+#include "platform/Http.h"
+#include "platform/MemoryStore.h"
+#include "platform/ScriptedAdNetwork.h"
+#include "platform/SilentAudio.h"
+
+namespace testsupport {
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : options_(std::move(options)) {
+  saves_ = options_.saves ? options_.saves : std::make_shared<platform::MemoryStore>();
+  platform::PersistentStore::setDefault(saves_);
+  platform::Audio::setDefault(std::make_shared<platform::SilentAudio>());
+  ads_ = std::make_shared<platform::ScriptedAdNetwork>();
+  platform::AdNetwork::setFactory([ads = ads_] { return ads; });
+  http_ = std::make_shared<platform::FakeHttp>();
+  platform::Http::setDefault(http_);
+  // Outside the EEA: the consent gate lets the game through without a form.
+  http_->respond(R"({"is_request_in_eea_or_unknown": false})");
+  platform::Device::overrideLanguage(options_.language);
+  engine::appStringsSystem::AppStringsControl::resetForTests();
+  AppSettings::customLang = "";
+  AppSettings::isLite = false;
+  AppSettings::consentIsObtained = false;
+  AppSettings::obtainedConsentVersion = "";
+  AppSettings::withPersonalization = false;
+  ui_ = std::make_unique<VeloraHarness>(options_.windowW, options_.windowH, options_.windowW,
+                                        options_.windowH);
+}
+
+GameHarness::~GameHarness() {
+  root_.reset();
+  ui_.reset();
+  Main::velora = nullptr;
+  Main::animClock = nullptr;
+  platform::AdNetwork::setFactory(nullptr);
+  platform::Http::setDefault(nullptr);
+  platform::Audio::setDefault(nullptr);
+  platform::PersistentStore::setDefault(nullptr);
+  platform::Device::overrideLanguage("");
+}
+
+void GameHarness::boot() { root_ = Main::start(ui_->velora()); }
+
+void GameHarness::bootToGame() {
+  boot();
+  // The start-up timer, the consent gate's answer, then the loading display's two frames.
+  for (int i = 0; i < 600 && !game(); ++i) advance(velora::Clock::FRAME_MS);
+}
+
+gameDisplay::GameDisplay* GameHarness::game() const {
+  if (!root_ || !root_->getDisplayDispetcher()) return nullptr;
+  auto* d = root_->getDisplayDispetcher()->getCurrentDisplay();
+  auto* g = dynamic_cast<gameDisplay::GameDisplay*>(d);
+  return g && g->isCreated() ? g : nullptr;
+}
+
+}  // namespace testsupport
