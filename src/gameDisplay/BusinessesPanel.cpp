@@ -3,12 +3,15 @@
 #include "AppStrings.h"
 #include "engine/storageSystem/Data.h"
 #include "engine/ui/stackScroll/StackScroll.h"
+#include "engine/utils/LargeNumbers.h"
 #include "gameDisplay/Business.h"
 #include "gameDisplay/BusinessesStatistics.h"
+#include "gameDisplay/ResourceTypes.h"
 #include "gameDisplay/businessesPanel/BusinessStartTables.h"
 #include "gameDisplay/businessesPanel/BusinessView.h"
 #include "gameDisplay/businessesPanel/EndLine.h"
 #include "gameDisplay/businessesPanel/PanelItem.h"
+#include "gameDisplay/businessesPanel/mainPanel/MainPanel.h"
 #include "gameDisplay/businessesPanel/resPacks/Burgers.h"
 #include "gameDisplay/businessesPanel/resPacks/Cars.h"
 #include "gameDisplay/businessesPanel/resPacks/Football.h"
@@ -21,6 +24,9 @@
 #include "gameDisplay/businessesPanel/resPacks/Space.h"
 #include "gameDisplay/businessesPanel/resPacks/Timber.h"
 #include "gameDisplay/businessesPanel/resPacks/Wood.h"
+#include "gameDisplay/businessesPanel/stores/AutoStore.h"
+#include "gameDisplay/businessesPanel/stores/ConstructionResourcesStore.h"
+#include "gameDisplay/businessesPanel/stores/SmartphonesStore.h"
 
 namespace gameDisplay {
 
@@ -49,7 +55,9 @@ BusinessesPanel::BusinessesPanel(double width, double height, ResourceStorage& s
                                  engine::Counter& money, engine::Counter& stars,
                                  engine::Informator& informator, Managers& managers,
                                  LevelAndXp& levelAndXp, Upgrades& upgrades,
-                                 businessesPanel::RowServices services, bool fullWidth) {
+                                 businessesPanel::RowServices services, bool fullWidth,
+                                 Activators* activators,
+                                 businessesPanel::mainPanel::MiniGamePanels ventures) {
   std::vector<std::unique_ptr<businessesPanel::ResPack>> packList;
   packList.push_back(std::make_unique<packs::Burgers>());
   packList.push_back(std::make_unique<packs::Wood>());
@@ -82,14 +90,34 @@ BusinessesPanel::BusinessesPanel(double width, double height, ResourceStorage& s
   scrollContainer_->changeMask(false);
   addChild(scrollContainer_);
 
-  // The main panel heads the list and the three shops follow the timber, smartphone and car
-  // rows; their entries join the list when those panels are built.
+  mainPanel_ = std::make_shared<businessesPanel::mainPanel::MainPanel>(
+      width, businessesPanel::mainPanel::MainPanel::HEIGHT, std::move(ventures), stars,
+      *scrollContainer_, activators, services.playSound, fullWidth);
+
+  // The three shops, each after the business whose goods it sells (cars after property).
+  namespace stores = businessesPanel::stores;
+  using engine::utils::LargeNumbers;
+  aStoreObjects_.push_back(std::make_shared<stores::ConstructionResourcesStore>(
+      width, std::vector<std::string>{ResourceTypes::TIMBER}, 100200, stock, money, stars));
+  aStoreObjects_.push_back(std::make_shared<stores::SmartphonesStore>(
+      width, std::vector<std::string>{ResourceTypes::SMARTPHONE}, 7 * LargeNumbers::getN("T"),
+      money, stock, stars));
+  aStoreObjects_.push_back(
+      std::make_shared<stores::AutoStore>(width, std::vector<std::string>{ResourceTypes::CAR},
+                                          5 * LargeNumbers::getN("QQ"), money, stock, stars));
+  for (auto& shop : aStoreObjects_) shop->setOptions(services.playSound);
+
+  aPanelItems_.push_back(mainPanel_);
   for (int i = 0; i < BusinessStartTables::COUNT; ++i) {
     auto row =
         std::make_shared<BusinessView>(*mBusinesses_[i], width, ROW_HEIGHT, *aResPacks_[i].second,
                                        services, informator, upgrades, i != 0);
     businessViews_.push_back(row.get());
     aPanelItems_.push_back(row);
+    // After the timber, smartphone and property rows.
+    if (i == 2) aPanelItems_.push_back(aStoreObjects_[0]);
+    if (i == 5) aPanelItems_.push_back(aStoreObjects_[1]);
+    if (i == 8) aPanelItems_.push_back(aStoreObjects_[2]);
   }
   aPanelItems_.push_back(
       std::make_shared<EndLine>(width, *scrollContainer_, fullWidth, informator));
@@ -103,6 +131,7 @@ BusinessesPanel::~BusinessesPanel() {
   businessesStatistics_.reset();
   if (scrollContainer_) scrollContainer_->removeItems(nullptr, false);
   aPanelItems_.clear();
+  aStoreObjects_.clear();
   businessViews_.clear();
 }
 
@@ -155,9 +184,9 @@ BusinessView* BusinessesPanel::getBusinessView(int index) const {
 
 void BusinessesPanel::onStore(engine::storageSystem::Data& data) {
   for (auto& b : mBusinesses_) data.putArray(b->getId(), b->getDataArray());
-  data.putArray(MINI_GAMES_VIEW, miniGamesView_);
+  data.putArray(MINI_GAMES_VIEW, mainPanel_->getDataArray());
   data.putArray(BUSINESSES_STATISTICS, businessesStatistics_->getDataArray());
-  for (std::size_t i = 0; i < STORE_IDS.size(); ++i) data.putArray(STORE_IDS[i], storeArrays_[i]);
+  for (auto& shop : aStoreObjects_) data.putArray(shop->getId(), shop->getDataArray());
 }
 
 void BusinessesPanel::onRestore(const engine::storageSystem::Data& data) {
@@ -166,10 +195,9 @@ void BusinessesPanel::onRestore(const engine::storageSystem::Data& data) {
     return v.isList() ? v : platform::StoreValue();
   };
   for (auto& b : mBusinesses_) b->setDataArray(arrayOf(b->getId()));
-  if (auto v = arrayOf(MINI_GAMES_VIEW); v.isList()) miniGamesView_ = v;
+  mainPanel_->setDataArray(arrayOf(MINI_GAMES_VIEW));
   businessesStatistics_->setDataArray(arrayOf(BUSINESSES_STATISTICS));
-  for (std::size_t i = 0; i < STORE_IDS.size(); ++i)
-    if (auto v = arrayOf(STORE_IDS[i]); v.isList()) storeArrays_[i] = v;
+  for (auto& shop : aStoreObjects_) shop->setDataArray(arrayOf(shop->getId()));
 }
 
 }  // namespace gameDisplay

@@ -8,6 +8,7 @@
 
 #include "engine/storageSystem/IStoreObject.h"
 #include "gameDisplay/businessesPanel/RowServices.h"
+#include "gameDisplay/businessesPanel/mainPanel/MiniGamePanels.h"
 #include "platform/StoreValue.h"
 #include "velora/Sprite.h"
 #include "velora/Texture.h"
@@ -22,6 +23,7 @@ class StackScroll;
 
 namespace gameDisplay {
 
+class Activators;
 class Business;
 class BusinessesStatistics;
 class LevelAndXp;
@@ -33,6 +35,12 @@ namespace businessesPanel {
 class PanelItem;
 class ResPack;
 class BusinessView;
+namespace mainPanel {
+class MainPanel;
+}
+namespace stores::resourcesStore {
+class ResourcesStore;
+}
 }  // namespace businessesPanel
 
 class BusinessesPanel : public velora::Sprite, public engine::storageSystem::IStoreObject {
@@ -48,7 +56,9 @@ class BusinessesPanel : public velora::Sprite, public engine::storageSystem::ISt
   BusinessesPanel(double width, double height, ResourceStorage& stock, engine::Counter& money,
                   engine::Counter& stars, engine::Informator& informator, Managers& managers,
                   LevelAndXp& levelAndXp, Upgrades& upgrades,
-                  businessesPanel::RowServices services = {}, bool fullWidth = true);
+                  businessesPanel::RowServices services = {}, bool fullWidth = true,
+                  Activators* activators = nullptr,
+                  businessesPanel::mainPanel::MiniGamePanels ventures = {});
   ~BusinessesPanel() override;
 
   // Every list entry, then every business, then the statistics.
@@ -69,6 +79,13 @@ class BusinessesPanel : public velora::Sprite, public engine::storageSystem::ISt
   }
   businessesPanel::BusinessView* getBusinessView(int index) const;
   BusinessesStatistics& getStatistics() const { return *businessesStatistics_; }
+  // The first entry of the list: the venture cards and the boosts.
+  businessesPanel::mainPanel::MainPanel& getMainPanel() const { return *mainPanel_; }
+  // The three shops, in the order timber, smartphone, car.
+  const std::vector<std::shared_ptr<businessesPanel::stores::resourcesStore::ResourcesStore>>&
+  getStoreObjects() const {
+    return aStoreObjects_;
+  }
 
   void onStore(engine::storageSystem::Data& data) override;
   void onRestore(const engine::storageSystem::Data& data) override;
@@ -81,10 +98,9 @@ class BusinessesPanel : public velora::Sprite, public engine::storageSystem::ISt
   std::vector<businessesPanel::BusinessView*> businessViews_;
   std::unique_ptr<BusinessesStatistics> businessesStatistics_;
   std::shared_ptr<engine::ui::stackScroll::StackScroll> scrollContainer_;
-  // The saved arrays of the main panel and the shops, kept as restored and written back
-  // unchanged while those entries are not in the list, so a save never drops them.
-  platform::StoreValue miniGamesView_;
-  std::array<platform::StoreValue, 3> storeArrays_;
+  std::vector<std::shared_ptr<businessesPanel::stores::resourcesStore::ResourcesStore>>
+      aStoreObjects_;
+  std::shared_ptr<businessesPanel::mainPanel::MainPanel> mainPanel_;
 };
 
 }  // namespace gameDisplay

@@ -19,6 +19,7 @@
 #include "gameDisplay/Activators.h"
 #include "gameDisplay/AdsDirector.h"
 #include "gameDisplay/BottomPanel.h"
+#include "gameDisplay/BusinessControlPanel.h"
 #include "gameDisplay/BusinessesPanel.h"
 #include "gameDisplay/CurrentResourceFocus.h"
 #include "gameDisplay/ExpansionTypes.h"
@@ -27,7 +28,11 @@
 #include "gameDisplay/GameValues.h"
 #include "gameDisplay/InterstitialCap.h"
 #include "gameDisplay/LevelAndXp.h"
+#include "gameDisplay/BunnyCollector.h"
+#include "gameDisplay/ManagerInstallerPanel.h"
+#include "gameDisplay/MarketPanel.h"
 #include "gameDisplay/Managers.h"
+#include "gameDisplay/MissionsPanel.h"
 #include "gameDisplay/MoneyStatistics.h"
 #include "gameDisplay/MovingBackground.h"
 #include "gameDisplay/MusicController.h"
@@ -43,6 +48,9 @@
 #include "gameDisplay/TopPanel.h"
 #include "gameDisplay/Upgrades.h"
 #include "gameDisplay/marketPanel/VideoLoadingPanel.h"
+#include "gameDisplay/miniGame3cup/MiniGame3cup.h"
+#include "gameDisplay/settingsPanel/SettingsPanel.h"
+#include "gameDisplay/topPanel/BonusButton.h"
 #include "gameDisplay/other/ScrollBar.h"
 #include "gameDisplay/otherStoreObjects/MoneyAndStars.h"
 #include "gameDisplay/topRichestBusinessmans/TopRichestBusinessmans.h"
@@ -65,6 +73,8 @@ GameDisplay::~GameDisplay() {
   // Views first: they listen to the models below.
   removeChildren();
   topPanel_.reset();
+  // The card follows a business of the list.
+  businessControlPanel_.reset();
   businessesPanel_.reset();
   if (interstitialCap && interstitialCap->parent() == nullptr) interstitialCap.reset();
   if (instance == this) instance = nullptr;
@@ -101,6 +111,7 @@ void GameDisplay::onCreate() {
   rivals_ = std::make_unique<topRichestBusinessmans::TopRichestBusinessmans>(
       *moneyStatistics_, *informator_, *playerInfo_);
   adsDirector_ = std::make_unique<AdsDirector>(AppSettings::withPersonalization);
+  bunnyCollector_ = std::make_unique<BunnyCollector>(*informator_);
   resourceFocus_ = std::make_unique<CurrentResourceFocus>();
 
   // Both switches get a value before the restore, which only overwrites keys already held.
@@ -129,9 +140,30 @@ void GameDisplay::onCreate() {
   flyingStars_->setFinishPoint({w - 35, 15});
   addChild(flyingStars_);
 
+  managerInstallerPanel_ = std::make_shared<ManagerInstallerPanel>(w, h);
+  addChild(managerInstallerPanel_);
+  managerInstallerPanel_->hide();
+
   banners_ = std::make_shared<engine::gameFeatures::notificationDirector::NotificationDirector>(
       *Main::animClock, w, h);
   addChild(banners_);
+
+  // The missions page: the bottom bar shows and hides it.
+  missionsPanel_ = std::make_shared<MissionsPanel>(w, h, *money_, *stars_, *informator_, *banners_,
+                                                   *flyingStars_, *levelAndXp_, *notifications_,
+                                                   *soundController_, *playerInfo_);
+  addChild(missionsPanel_);
+
+  // The settings, hidden until the top bar's settings button opens them.
+  settingsPanel_ = std::make_shared<settingsPanel::SettingsPanel>(w, h, *settings_, *informator_);
+  addChild(settingsPanel_);
+  settingsPanel_->hide();
+
+  // The business card, hidden until a business row's picture opens it.
+  businessControlPanel_ =
+      std::make_shared<BusinessControlPanel>(w, h, *upgrades_, *soundController_, *popUpText_);
+  addChild(businessControlPanel_);
+  businessControlPanel_->hide();
 
   // The business list: 340 wide and centred on wide canvases, the whole width otherwise.
   const double listWidth = 340 < 0.9 * w ? 340 : w;
@@ -142,12 +174,16 @@ void GameDisplay::onCreate() {
     popUpText_->showText(at, text, AppFonts::MONEY_AND_STARS_ECOFONT, color, -50, 0.5, 0, 1,
                          static_cast<int>(size));
   };
+  services.openBusinessCard = [this](Business& business) {
+    businessControlPanel_->changeBusiness(business);
+    businessControlPanel_->show();
+  };
   services.flyStars = [this](int stars, velora::Point from) {
     flyingStars_->anim(ExpansionTypes::STARS, stars, from);
   };
   businessesPanel_ = std::make_shared<BusinessesPanel>(
       listWidth, h - BARS_HEIGHT, *resources_, *money_, *stars_, *informator_, *managers_,
-      *levelAndXp_, *upgrades_, services, listWidth == w);
+      *levelAndXp_, *upgrades_, services, listWidth == w, activators_.get());
   businessesPanel_->setPosition((w - listWidth) / 2, LIST_TOP);
   mainLayout_->addChildAt(businessesPanel_, 0);
   if (listWidth < w) {
@@ -161,11 +197,29 @@ void GameDisplay::onCreate() {
     mainLayout_->addChild(bar);
   }
 
+  // The market page; the appointment grid joins it once the game screen builds one.
+  marketPanel_ = std::make_shared<MarketPanel>(
+      *informator_, *resources_, *money_, *managers_, managerInstallerPanel_.get(), w, h, *salesStatistics_,
+      *soundController_, *notifications_, popUpText_.get(), *stars_, adsDirector_.get(),
+      flyingStars_.get(), musicController_.get(), businessesPanel_.get(), *resourceFocus_);
+  addChild(marketPanel_);
+
+  // The three-gifts game, opened only by the bonus offer; brought to the very top below.
+  miniGame3cup_ = std::make_shared<miniGame3cup::MiniGame3cup>(w, h, *adsDirector_, *money_);
+  addChild(miniGame3cup_);
+  miniGame3cup_->hide();
+
   topPanel_ = std::make_shared<TopPanel>(
-      *Main::velora, *money_, *stars_, [] {}, w, *resources_, *storage_,
+      *Main::velora, *money_, *stars_, [this] { settingsPanel_->show(); }, w, *resources_, *storage_,
       [this](const std::string& name) { playSound(name); }, *informator_, *resourceFocus_,
       *cryptoNotifications_);
   addChild(topPanel_);
+  // The bonus offer exists only in the store build.
+  if (std::string(Main::versionType) == Main::PLAY_MARKET) {
+    bonusButton_ = std::make_shared<topPanel::BonusButton>(
+        *adsDirector_, [this](const std::string& name) { playSound(name); }, *miniGame3cup_);
+    topPanel_->setBonusButton(bonusButton_, [b = bonusButton_.get()] { b->onStart(); });
+  }
 
   mVideoLoadingPanel = std::make_shared<marketPanel::VideoLoadingPanel>(w, h);
   addChild(mVideoLoadingPanel);
@@ -173,8 +227,8 @@ void GameDisplay::onCreate() {
 
   bottomPanel_ = std::make_shared<BottomPanel>(
       w, *stars_, [this](const std::string& name) { playSound(name); }, *notifications_, nullptr,
-      "id1", nullptr, GameIds::MARKET_PANEL, nullptr, GameIds::VORBIS_PANEL,
-      nullptr, GameIds::MISSIONS_PANEL);
+      "id1", marketPanel_, GameIds::MARKET_PANEL, nullptr, GameIds::VORBIS_PANEL,
+      missionsPanel_, GameIds::MISSIONS_PANEL);
   bottomPanel_->setY(h);
   addChild(bottomPanel_);
 
@@ -192,21 +246,28 @@ void GameDisplay::onCreate() {
   storage_->add("n1_2", *managers_);
   storage_->add("n1_4", *upgrades_);
   storage_->add("n1_5", *rivals_);
+  storage_->add("n2", *missionsPanel_);
   storage_->add("n4", *businessesPanel_);
   storage_->add("n7", *gameStatistics_);
   storage_->add("n9", *activators_);
   storage_->add("n10", *playerInfo_);
+  storage_->add("n11", *marketPanel_);
   storage_->add("n12", *salesStatistics_);
   storage_->add("n14", *adsDirector_);
+  storage_->add("n15", *bunnyCollector_);
   storage_->add("n16", *bottomPanel_);
   storage_->restore();
 
   upgrades_->setAdditionalValues(*businessesPanel_);
+  managerInstallerPanel_->setAdditionalValues(*businessesPanel_);
+  businessControlPanel_->setAdditionalValues(*businessesPanel_);
 
   addChild(flyingStars_);
+  addChild(managerInstallerPanel_);
   addChild(banners_);
   addChild(popUpText_);
   addChild(director_);
+  addChild(miniGame3cup_);
 
   if (stage) {
     stage->addEventListener(velora::Stage::ACTIVATE, this, &GameDisplay::onStageActivate);
@@ -223,13 +284,17 @@ void GameDisplay::onStart() {
   gameStatistics_->onStart();
   upgrades_->onStart();
   managers_->onStart();
+  settingsPanel_->onStart();
   musicController_->onStart();
   soundController_->onStart();
   topPanel_->start();
   businessesPanel_->start();
+  marketPanel_->start();
+  missionsPanel_->start();
   resourceStatistics_->start();
   activators_->onStart();
   adsDirector_->onStart();
+  bunnyCollector_->onStart();
 }
 
 void GameDisplay::onStageActivate() { musicController_->onActivate(); }

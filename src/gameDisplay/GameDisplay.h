@@ -50,12 +50,17 @@ class Activators;
 class PlayerInfo;
 class CurrentResourceFocus;
 class BusinessesPanel;
+class BusinessControlPanel;
 class AdsDirector;
 class SoundController;
 class MusicController;
 class TopPanel;
+class ManagerInstallerPanel;
+class BunnyCollector;
 class BottomPanel;
 class MovingBackground;
+class MissionsPanel;
+class MarketPanel;
 namespace otherStoreObjects {
 class MoneyAndStars;
 }
@@ -64,6 +69,15 @@ class TopRichestBusinessmans;
 }
 namespace marketPanel {
 class VideoLoadingPanel;
+}
+namespace settingsPanel {
+class SettingsPanel;
+}
+namespace miniGame3cup {
+class MiniGame3cup;
+}
+namespace topPanel {
+class BonusButton;
 }
 
 class GameDisplay : public engine::displaySystem::Display {
@@ -98,7 +112,12 @@ class GameDisplay : public engine::displaySystem::Display {
   ResourceStorage* getResourceStorage() const { return resources_.get(); }
   velora::Sprite* getMainLayout() const { return mainLayout_.get(); }
   TopPanel* getTopPanel() const { return topPanel_.get(); }
+  BusinessControlPanel* getBusinessControlPanel() const { return businessControlPanel_.get(); }
   engine::Settings* getSettings() const { return settings_.get(); }
+  settingsPanel::SettingsPanel* getSettingsPanel() const { return settingsPanel_.get(); }
+  miniGame3cup::MiniGame3cup* getMiniGame3cup() const { return miniGame3cup_.get(); }
+  // Null outside the store build.
+  topPanel::BonusButton* getBonusButton() const { return bonusButton_.get(); }
 
  private:
   void playSound(const std::string& name);
@@ -133,15 +152,25 @@ class GameDisplay : public engine::displaySystem::Display {
   std::shared_ptr<engine::gameFeatures::animations::ExpansionAndMoving> flyingStars_;
   std::shared_ptr<engine::gameFeatures::notificationDirector::NotificationDirector> banners_;
   std::shared_ptr<BusinessesPanel> businessesPanel_;
+  std::shared_ptr<BusinessControlPanel> businessControlPanel_;
   std::shared_ptr<MovingBackground> movingBackground_;
   std::shared_ptr<velora::Sprite> scrollBar_;
   std::shared_ptr<TopPanel> topPanel_;
+  std::shared_ptr<ManagerInstallerPanel> managerInstallerPanel_;
+  std::unique_ptr<BunnyCollector> bunnyCollector_;
   std::shared_ptr<BottomPanel> bottomPanel_;
+  std::shared_ptr<MissionsPanel> missionsPanel_;
   std::shared_ptr<marketPanel::VideoLoadingPanel> mVideoLoadingPanel;
+  // Declared after the models it listens to, so it goes first.
+  std::shared_ptr<MarketPanel> marketPanel_;
   std::shared_ptr<velora::BlurFilter> blur_;
   // The saved objects that are no panel, kept alive here.
   std::unique_ptr<otherStoreObjects::MoneyAndStars> moneyAndStars_;
   std::unique_ptr<engine::storageSystem::StoreObjectForSettings> settingsStore_;
+  // Last, so they go first: they listen to the settings, the board and the ad director.
+  std::shared_ptr<settingsPanel::SettingsPanel> settingsPanel_;
+  std::shared_ptr<miniGame3cup::MiniGame3cup> miniGame3cup_;
+  std::shared_ptr<topPanel::BonusButton> bonusButton_;
 };
 
 }  // namespace gameDisplay

@@ -127,7 +127,7 @@ void ConsentDisplay::showForm() {
   try {
     // Drawn small: nearly all of it lies under the cover.
     double scale = H / 1280.0;
-    backgroundTexture_ = velora::Texture::fromSvg("consentBackground", scale, 1.0);
+    backgroundTexture_ = velora::Texture::fromSvg("consentBackground", scale, 2.0);
     auto bg = std::make_shared<velora::Image>(backgroundTexture_);
     bg->setSize(W, H);
     addChild(bg);

@@ -58,7 +58,10 @@ void boxBlur(std::vector<std::uint8_t>& px, int w, int h, int radius) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlPainter::~SdlPainter() {
   // Textures outlive the renderer; take back their handles while it still exists.
@@ -121,10 +124,32 @@ SDL_Texture* SdlPainter::upload(Texture& root) {
   if (!s) return nullptr;
   auto* handle = static_cast<SDL_Texture*>(root.gpuHandle);
   if (handle && root.gpuRelease != &releaseSdlTexture) return nullptr;  // another renderer's
+  // SDL's software renderer reads outside textures taller or wider than this while drawing
+  // triangles, so it gets a smaller copy; texture coordinates are relative, so nothing else
+  // changes. Only screenshots and machines without a GPU use it.
+  constexpr int SOFTWARE_MAX_SIDE = 1024;
+  SDL_Surface* source = s;
+  SDL_Surface* shrunk = nullptr;
+  if (software_ && (s->w > SOFTWARE_MAX_SIDE || s->h > SOFTWARE_MAX_SIDE)) {
+    double k = double(SOFTWARE_MAX_SIDE) / std::max(s->w, s->h);
+    int w = std::max(1, int(s->w * k)), h = std::max(1, int(s->h * k));
+    shrunk = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shrunk) {
+      SDL_BlendMode was;
+      SDL_GetSurfaceBlendMode(s, &was);
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(s, nullptr, shrunk, nullptr);
+      SDL_SetSurfaceBlendMode(s, was);
+      source = shrunk;
+    }
+  }
   if (!handle) {
-    handle =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-    if (!handle) return nullptr;
+    handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                               source->w, source->h);
+    if (!handle) {
+      if (shrunk) SDL_FreeSurface(shrunk);
+      return nullptr;
+    }
     root.gpuHandle = handle;
     root.gpuRelease = &releaseSdlTexture;
     root.gpuVersion = 0;
@@ -134,10 +159,52 @@ SDL_Texture* SdlPainter::upload(Texture& root) {
       std::erase_if(uploaded_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
   }
   if (root.gpuVersion != root.version()) {
-    SDL_UpdateTexture(handle, nullptr, s->pixels, s->pitch);
+    SDL_UpdateTexture(handle, nullptr, source->pixels, source->pitch);
     root.gpuVersion = root.version();
   }
+  if (shrunk) SDL_FreeSurface(shrunk);
   return handle;
+}
+
+namespace {
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((int(x) + int(y) + 1) / 2); };
+  return SDL_Vertex{{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+                    {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g),
+                     mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+                    {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+float edge2(const SDL_Vertex& a, const SDL_Vertex& b) {
+  float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+  return dx * dx + dy * dy;
+}
+}  // namespace
+
+void SdlPainter::splitForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                                  int depth) {
+  constexpr float MAX_EDGE = 256;
+  float ab = edge2(a, b), bc = edge2(b, c), ca = edge2(c, a);
+  float longest = std::max({ab, bc, ca});
+  if (longest <= MAX_EDGE * MAX_EDGE || depth >= 12) {
+    flat_.push_back(a);
+    flat_.push_back(b);
+    flat_.push_back(c);
+    return;
+  }
+  // Halve the longest edge.
+  if (longest == ab) {
+    SDL_Vertex m = midpoint(a, b);
+    splitForSoftware(a, m, c, depth + 1);
+    splitForSoftware(m, b, c, depth + 1);
+  } else if (longest == bc) {
+    SDL_Vertex m = midpoint(b, c);
+    splitForSoftware(a, b, m, depth + 1);
+    splitForSoftware(a, m, c, depth + 1);
+  } else {
+    SDL_Vertex m = midpoint(c, a);
+    splitForSoftware(a, b, m, depth + 1);
+    splitForSoftware(m, b, c, depth + 1);
+  }
 }
 
 void SdlPainter::flush() {
@@ -158,8 +225,20 @@ void SdlPainter::flush() {
   } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderGeometry(renderer_, batchSdl_, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+  if (software_ && batchSdl_) {
+    // SDL's software triangles overflow on large textured triangles; smaller pieces draw the
+    // same picture.
+    flat_.clear();
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
+      splitForSoftware(vertices_[indices_[i]], vertices_[indices_[i + 1]],
+                       vertices_[indices_[i + 2]], 0);
+    SDL_RenderGeometry(renderer_, batchSdl_, flat_.data(), static_cast<int>(flat_.size()),
+                       nullptr, 0);
+  } else {
+    SDL_RenderGeometry(renderer_, batchSdl_, vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
   ++geometryCalls_;
   trianglesSubmitted_ += static_cast<int>(indices_.size() / 3);
   vertices_.clear();

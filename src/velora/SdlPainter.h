@@ -29,6 +29,7 @@ class SdlPainter : public Painter {
   void beginFrame(std::uint32_t nativeRgb, const Rect& stageArea, std::uint32_t stageRgb);
   // Submits what is batched and drops the clips left open.
   void endFrame();
+  void splitForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
   void flush();
   // One whole frame of the framework: bars, canvas colour, the tree, all fitted to the
   // stage's viewport.
@@ -80,6 +81,8 @@ class SdlPainter : public Painter {
   void addTriangle(const ClipVertex tri[3], bool repeat);
   SDL_Vertex toSdl(const ClipVertex& v) const;
 
+  bool software_ = false;
+  std::vector<SDL_Vertex> flat_;
   SDL_Renderer* renderer_;
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
   std::vector<Clip> clips_;

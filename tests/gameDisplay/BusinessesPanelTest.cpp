@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/storageSystem/Data.h"
@@ -10,6 +11,7 @@
 #include "gameDisplay/businessesPanel/BusinessView.h"
 #include "gameDisplay/businessesPanel/EndLine.h"
 #include "gameDisplay/businessesPanel/RosterFixture.h"
+#include "gameDisplay/businessesPanel/stores/resourcesStore/ResourcesStore.h"
 
 namespace {
 
@@ -68,18 +70,34 @@ TEST_F(BusinessesPanelTest, LookupsByIdAndPicture) {
 }
 
 TEST_F(BusinessesPanelTest, ListHoldsTheRowsInBusinessOrderThenTheEndLine) {
-  const auto& items = panel->getPanelItems();
-  ASSERT_EQ(items.size(), 13u);
-  for (int i = 0; i < 12; ++i) {
-    auto* row = dynamic_cast<gameDisplay::businessesPanel::BusinessView*>(items[i].get());
-    ASSERT_NE(row, nullptr) << i;
-    EXPECT_EQ(row->getBusiness().getId(), gameDisplay::BusinessIds::ALL[i]);
-    EXPECT_DOUBLE_EQ(row->getHeight(), 85);
-    // Only the first row goes without its top shadow.
-    EXPECT_EQ(row->separator() != nullptr, i != 0) << i;
+  using gameDisplay::businessesPanel::stores::resourcesStore::ResourcesStore;
+  // Each entry by what it is: a business row by its index, a shop by its id, the end line.
+  std::vector<std::string> order;
+  for (const auto& item : panel->getPanelItems()) {
+    if (auto* shop = dynamic_cast<ResourcesStore*>(item.get())) {
+      EXPECT_DOUBLE_EQ(shop->getHeight(), 115);
+      order.push_back(shop->getId());
+    } else if (auto* row = dynamic_cast<gameDisplay::businessesPanel::BusinessView*>(item.get())) {
+      const auto& ids = gameDisplay::BusinessIds::ALL;
+      const auto i = std::find(ids.begin(), ids.end(), row->getBusiness().getId()) - ids.begin();
+      EXPECT_DOUBLE_EQ(row->getHeight(), 85);
+      // Only the first row goes without its top shadow.
+      EXPECT_EQ(row->separator() != nullptr, i != 0) << i;
+      order.push_back(std::to_string(i));
+    } else if (dynamic_cast<gameDisplay::businessesPanel::EndLine*>(item.get())) {
+      EXPECT_DOUBLE_EQ(item->getHeight(), 55);
+      order.push_back("end");
+    } else {
+      // The main panel heads the list.
+      EXPECT_TRUE(order.empty());
+    }
   }
-  EXPECT_NE(dynamic_cast<gameDisplay::businessesPanel::EndLine*>(items[12].get()), nullptr);
-  EXPECT_DOUBLE_EQ(items[12]->getHeight(), 55);
+  const std::vector<std::string> expected = {
+      "0", "1", "2", "constructionStoreId", "3", "4",  "5",  "smartphonesStoreId",
+      "6", "7", "8", "autoStoreId",         "9", "10", "11", "end"};
+  EXPECT_EQ(order, expected);
+  ASSERT_EQ(panel->getStoreObjects().size(), 3u);
+  EXPECT_EQ(panel->getStoreObjects()[2]->getId(), "autoStoreId");
 }
 
 TEST_F(BusinessesPanelTest, StatisticsPublishIncomeAtStartAndEveryFiveSeconds) {
@@ -111,7 +129,7 @@ TEST_F(BusinessesPanelTest, HighestLevelIsWrittenAtStartAndAtEachNewHighest) {
   EXPECT_EQ(panel->getStatistics().getMaxLevel(), 4);
 }
 
-TEST_F(BusinessesPanelTest, RecordRoundTripKeepsBusinessesAndForeignArrays) {
+TEST_F(BusinessesPanelTest, RecordRoundTripKeepsBusinessesForeignArraysAndShops) {
   panel->start();
   money.setNumber(1e6);
   stars.setNumber(10);
@@ -120,11 +138,15 @@ TEST_F(BusinessesPanelTest, RecordRoundTripKeepsBusinessesAndForeignArrays) {
   business(0).changeName("Best Burgers");
 
   Data saved("n4");
+  // An older shop array: only its lock flag counts.
   const StoreValue shop(StoreList{StoreValue(3.0), StoreValue(true)});
+  const StoreValue shopNow(StoreList{"v1.0", StoreList{1.4e10}, true, 0.0});
+  const StoreValue carShop(StoreList{"v1.0", StoreList{2.5e14}, false, 40.0});
   const StoreValue cards(StoreList{StoreList{true}, StoreList{false}, StoreList{true}});
   Data foreign("n4");
   foreign.putArray(BusinessesPanel::MINI_GAMES_VIEW, cards);
   foreign.putArray("smartphonesStoreId", shop);
+  foreign.putArray("autoStoreId", carShop);
   panel->onRestore(foreign);
   panel->onStore(saved);
 
@@ -138,8 +160,8 @@ TEST_F(BusinessesPanelTest, RecordRoundTripKeepsBusinessesAndForeignArrays) {
   EXPECT_EQ(keys[15], "smartphonesStoreId");
   EXPECT_EQ(keys[16], "autoStoreId");
   EXPECT_TRUE(saved.getValue("miniGamesView").sameAs(cards));
-  EXPECT_TRUE(saved.getValue("smartphonesStoreId").sameAs(shop));
-  EXPECT_TRUE(saved.getValue("autoStoreId").isNone());
+  EXPECT_TRUE(saved.getValue("smartphonesStoreId").sameAs(shopNow));
+  EXPECT_TRUE(saved.getValue("autoStoreId").sameAs(carShop));
 
   TearDown();
   panel = makePanel();
@@ -153,7 +175,10 @@ TEST_F(BusinessesPanelTest, RecordRoundTripKeepsBusinessesAndForeignArrays) {
   Data again("n4");
   panel->onStore(again);
   EXPECT_TRUE(again.getValue("miniGamesView").sameAs(cards));
-  EXPECT_TRUE(again.getValue("smartphonesStoreId").sameAs(shop));
+  EXPECT_TRUE(again.getValue("smartphonesStoreId").sameAs(shopNow));
+  EXPECT_TRUE(again.getValue("autoStoreId").sameAs(carShop));
+  EXPECT_FALSE(panel->getStoreObjects()[2]->isLocked());
+  EXPECT_TRUE(panel->getStoreObjects()[2]->isSelling());
 }
 
 TEST_F(BusinessesPanelTest, DamagedOrMissingArraysLeaveTheStartState) {
@@ -170,8 +195,11 @@ TEST_F(BusinessesPanelTest, DamagedOrMissingArraysLeaveTheStartState) {
   EXPECT_EQ(panel->getStatistics().getMaxLevel(), 1);
   Data saved("n4");
   panel->onStore(saved);
-  EXPECT_TRUE(saved.getValue("autoStoreId").isNone());
-  EXPECT_TRUE(saved.getValue("miniGamesView").isNone());
+  const double cars = 5e18 / 18000;
+  EXPECT_TRUE(saved.getValue("autoStoreId").sameAs(StoreList{"v1.0", StoreList{cars}, true, 0.0}));
+  // The main panel writes its cards, all still locked.
+  EXPECT_TRUE(saved.getValue("miniGamesView")
+                  .sameAs(StoreList{StoreList{true}, StoreList{true}, StoreList{true}}));
 }
 
 TEST_F(BusinessesPanelTest, RosterWideOperations) {

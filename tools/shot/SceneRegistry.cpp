@@ -6,12 +6,21 @@
 #include "shot/FrameScene.h"
 #include "shot/AdsSheet.h"
 #include "shot/ControlsSheet.h"
+#include "shot/BusinessCardScene.h"
 #include "shot/BusinessesScene.h"
 #include "shot/FontSheet.h"
+#include "shot/ManagersScene.h"
+#include "shot/MainPanelScene.h"
 #include "shot/PictureSheet.h"
 #include "shot/WidgetSheet.h"
+#include "shot/SettingsScene.h"
 #include "Main.h"
+#include "gameDisplay/GameDisplay.h"
+#include "gameDisplay/ResourceStorage.h"
+#include "gameDisplay/ResourceTypes.h"
+#include "velora/Clock.h"
 #include "velora/TestScene.h"
+#include "velora/Timer.h"
 
 namespace shot {
 
@@ -25,12 +34,40 @@ struct Table {
       {"consent", ConsentScene::build},
       {"fonts", FontSheet::build},
       {"frame", FrameScene::build},
+      {"managers", ManagersScene::buildCards},
+      {"managerGrid", ManagersScene::buildGrid},
+      {"businessCard", BusinessCardScene::build},
       {"businesses", BusinessesScene::buildNewGame},
       {"businessesRunning", BusinessesScene::buildRunning},
+      {"upgradeAnims", BusinessesScene::buildUpgradeAnims},
+      {"shops", BusinessesScene::buildShops},
+      {"shopsInList", BusinessesScene::buildShopsInList},
+      {"mainPanel", MainPanelScene::build},
       {"pictures", PictureSheet::build},
       {"picturesLarge", PictureSheet::buildLargePictures},
       {"iconsLarge", PictureSheet::buildLargeIcons},
-      {"widgets", WidgetSheet::build}};
+      {"settings", SettingsScene::buildSettings},
+      {"gifts", SettingsScene::buildGifts},
+      {"widgets", WidgetSheet::build},
+      // The game with a stock of goods; --wait past a second for the offers, then --tap the
+      // market button and the tabs.
+      {"market",
+       [](velora::Velora& v) {
+         Main::start(v);
+         static velora::Timer fill(300, 0);
+         fill.removeEventListeners();
+         fill.on(velora::Timer::TIMER, [](velora::Event&) {
+           auto* game = gameDisplay::GameDisplay::instance;
+           if (!game || !game->getResourceStorage()) return;
+           fill.stop();
+           using RT = gameDisplay::ResourceTypes;
+           auto& stock = *game->getResourceStorage();
+           stock.addResource(RT::WOOD, 640);
+           stock.addResource(RT::TIMBER, 85);
+           stock.addResource(RT::METAL, 12.5);
+         });
+         fill.start();
+       }}};
   std::string defaultName = "game";
 };
 Table& table() {

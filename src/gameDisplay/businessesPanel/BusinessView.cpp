@@ -149,7 +149,7 @@ void BusinessView::buildUnlockLayout() {
   upgradeAnim_ = std::make_shared<other::UpgradeAnim>(PICTURE_WIDTH, H);
   pictureColumn_->addChild(upgradeAnim_);
   levelView_ = std::make_shared<other::LevelView>(PICTURE_WIDTH);
-  levelView_->setY(H - 5 - 22);
+  levelView_->setY(H - 5 - levelView_->getViewHeight());
   pictureColumn_->addChild(levelView_);
   superUpgradeAnim_ =
       std::make_shared<other::SuperUpgradeAnim>(PICTURE_WIDTH, H, services_.flyStars);
@@ -157,7 +157,8 @@ void BusinessView::buildUnlockLayout() {
   pictureColumn_->addChild(superUpgradeAnim_);
   pictureColumn_->addChild(megaUpgradeAnim_);
   starTitlePanel_ = std::make_shared<other::starTitlePanel::StarTitlePanel>();
-  starTitlePanel_->setPosition((PICTURE_WIDTH - 49) / 2, 7);
+  starTitlePanel_->setPosition(
+      (PICTURE_WIDTH - other::starTitlePanel::StarTitlePanel::getPanelWidth()) / 2, 7);
   pictureColumn_->addChild(starTitlePanel_);
   unlockLayout_->addChild(pictureColumn_);
   pictureTouch_ = std::make_shared<TouchDispetcher>(picture_.get());

@@ -164,6 +164,8 @@ TEST_F(BusinessViewTest, GreyUpgradeButtonStillClicks) {
   h.tap(centre(b));
   EXPECT_DOUBLE_EQ(money.getNumber(), 0);
   EXPECT_EQ(row(0).upgradeAnim().getPlayCount(), 1);
+  // The level bar glides to its new width.
+  h.advance(300);
   EXPECT_GT(row(0).levelView().getFillWidth(), 0);
 }
 

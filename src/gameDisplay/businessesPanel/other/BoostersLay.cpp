@@ -2,52 +2,74 @@
 
 #include <algorithm>
 
-#include "AppFonts.h"
-#include "velora/Quad.h"
-#include "velora/TextField.h"
+#include "Main.h"
+#include "gameDisplay/businessesPanel/PanelItem.h"
+#include "gameDisplay/businessesPanel/other/RowPictures.h"
+#include "velora/Tween.h"
 
 namespace gameDisplay::businessesPanel::other {
 
-std::shared_ptr<velora::Sprite> BoostersLay::makeBadge(std::uint32_t color, const char* text) {
-  auto s = std::make_shared<velora::Sprite>();
-  s->addChild(std::make_shared<velora::Quad>(20, 11, color));
-  s->addChild(std::make_shared<velora::TextField>(20, 11, text, AppFonts::X_FONT, 7.5, 0xffffff));
-  return s;
+namespace {
+
+std::shared_ptr<velora::Image> badge(const char* picture, std::uint32_t fallback) {
+  auto t = RowPictures::get(picture);
+  auto img = std::make_shared<velora::Image>(t);
+  if (!t) {
+    img->setSize(64, 40);
+    img->setColor(fallback);
+  }
+  img->setScale(Main::scaleFHDtoCD);
+  img->setTouchable(false);
+  return img;
 }
 
-BoostersLay::BoostersLay() {
-  profit_ = makeBadge(0x2DB34A, "$x3");
-  time_ = makeBadge(0x2F8FE0, "»x3");
+}  // namespace
+
+BoostersLay::BoostersLay()
+    : profit_(badge("iBoosterProfit", 0x4FB83A)), time_(badge("iBoosterTime", 0x2F9BE0)) {
   setTouchable(false);
 }
 
-bool BoostersLay::isProfitShown() const { return profit_->parent() == this; }
-bool BoostersLay::isTimeShown() const { return time_->parent() == this; }
+BoostersLay::~BoostersLay() {
+  if (!Main::animClock) return;
+  for (auto* b : {profit_.get(), time_.get()}) Main::animClock->removeTweens(b);
+}
 
 void BoostersLay::showProfitBooster() { show(profit_); }
 void BoostersLay::showTimeBooster() { show(time_); }
 void BoostersLay::hideProfitBooster() { hide(profit_); }
 void BoostersLay::hideTimeBooster() { hide(time_); }
 
-void BoostersLay::show(const std::shared_ptr<velora::Sprite>& badge) {
+void BoostersLay::show(const std::shared_ptr<velora::Image>& badge) {
   if (badge->parent() == this) return;
+  badge->setAlpha(0);
   addChild(badge);
   aCurrentBoosters_.push_back(badge);
   layout();
 }
 
-void BoostersLay::hide(const std::shared_ptr<velora::Sprite>& badge) {
+void BoostersLay::hide(const std::shared_ptr<velora::Image>& badge) {
   if (badge->parent() != this) return;
+  PanelItem::animClock().removeTweens(badge.get());
   removeChild(badge.get());
   std::erase(aCurrentBoosters_, badge);
   layout();
 }
 
 void BoostersLay::layout() {
+  auto& clock = PanelItem::animClock();
   double right = 0;
   for (auto& b : aCurrentBoosters_) {
-    b->setX(right - b->width());
-    right = b->x() - 2;
+    const double x = right - b->width();
+    right = x - GAP;
+    clock.removeTweens(b.get());
+    if (b->alpha() < 1) {
+      // Not fully in yet: it drops into its place from above.
+      b->setPosition(x, -DROP);
+      clock.tween(b, MOVE_TIME, velora::Transitions::easeInOutBack)->moveTo(x, 0).fadeTo(1);
+    } else {
+      clock.tween(b, MOVE_TIME, velora::Transitions::easeOut)->moveTo(x, 0).fadeTo(1);
+    }
   }
 }
 

@@ -1,33 +1,33 @@
 #include "gameDisplay/businessesPanel/other/NeedLevelView.h"
 
-#include <memory>
 #include <string>
 
 #include "AppFonts.h"
 #include "AppStrings.h"
-#include "velora/Canvas.h"
-#include "velora/TextField.h"
+#include "Main.h"
+#include "gameDisplay/businessesPanel/other/RowPictures.h"
 
 namespace gameDisplay::businessesPanel::other {
 
 NeedLevelView::NeedLevelView(int level) {
-  auto disc = std::make_shared<velora::Canvas>();
-  disc->beginFill(0xffffff, 0.4);
-  disc->drawCircle(20, 14, 13);
-  disc->endFill();
-  disc->beginFill(0x373D4B, 1);
-  disc->drawCircle(20, 14, 11);
-  disc->endFill();
-  addChild(disc);
-  auto num = std::make_shared<velora::TextField>(40, 18, std::to_string(level),
+  auto t = RowPictures::get("iXpBadge");
+  picture_ = std::make_shared<velora::Image>(t);
+  if (!t) picture_->setSize(96, 96);
+  picture_->setScale(Main::scaleFHDtoCD * 1.3);
+  picture_->setAlpha(0.4);
+  picture_->setX((WIDTH - picture_->width()) / 2);
+  addChild(picture_);
+  const double numberHeight = 18;
+  tfLevel_ = std::make_shared<velora::TextField>(WIDTH, numberHeight, std::to_string(level),
                                                  AppFonts::PLAYER_LEVEL_FONT, 17, 0xffffff);
-  num->setPosition(0.5, 6);
-  addChild(num);
-  auto caption = std::make_shared<velora::TextField>(40, 10, AppStrings::level.toString(),
-                                                     AppFonts::MAIN_FONT, 8.5, 0xffffff);
-  caption->setAlpha(0.5);
-  caption->setY(30);
-  addChild(caption);
+  tfLevel_->setPosition(0.5, (picture_->height() - numberHeight) / 2 + 1);
+  addChild(tfLevel_);
+  tfCaption_ = std::make_shared<velora::TextField>(
+      WIDTH, CAPTION_HEIGHT, AppStrings::level.toString(), AppFonts::MAIN_FONT, 8.5, 0xffffff);
+  tfCaption_->setAlpha(0.5);
+  tfCaption_->setY(picture_->height());
+  addChild(tfCaption_);
+  // The lock layer under it takes the taps.
   setTouchable(false);
 }
 

@@ -1,0 +1,113 @@
+#include "gameDisplay/managerInstallerPanel/BusinessView.h"
+
+#include <algorithm>
+
+#include "AppFonts.h"
+#include "Main.h"
+#include "engine/utils/Destroyer.h"
+#include "gameDisplay/Business.h"
+#include "velora/Image.h"
+#include "velora/Velora.h"
+
+namespace gameDisplay::managerInstallerPanel {
+
+namespace {
+
+// The game's animation clock; the framework's own where the game has set none.
+velora::Juggler& juggler() {
+  return Main::animClock ? *Main::animClock : velora::Velora::current()->juggler();
+}
+
+// Counts UTF-8 characters, so a Cyrillic name is cut between letters, not inside one.
+std::size_t charStart(const std::string& s, std::size_t nChars) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; i < s.size() && n < nChars; ++n) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+  }
+  return i;
+}
+
+std::size_t charCount(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// The part of the picture a tile shows: from 7 % of its height down, its whole width, in the
+// tile's proportions (cut where the picture ends).
+std::shared_ptr<velora::DisplayObject> makePicture(const std::shared_ptr<velora::Texture>& t) {
+  std::shared_ptr<velora::Quad> q;
+  if (t && t->width() > 0 && t->height() > 0) {
+    const double top = t->height() * 0.07;
+    const double h =
+        std::min(t->width() * BusinessView::HEIGHT / BusinessView::WIDTH, t->height() - top);
+    q = std::make_shared<velora::Image>(velora::Texture::sub(t, {0, top, t->width(), h}));
+  } else {
+    q = std::make_shared<velora::Quad>(1, 1, 0x9AA4B4);
+  }
+  q->setSize(BusinessView::WIDTH, BusinessView::HEIGHT);
+  return q;
+}
+
+}  // namespace
+
+std::string BusinessView::shortName(const std::string& name) {
+  if (charCount(name) <= 11) return name;
+  return name.substr(0, charStart(name, 10)) + "..";
+}
+
+BusinessView::BusinessView(Business& business, std::shared_ptr<velora::Texture> picture)
+    : business_(business),
+      button_(std::make_shared<engine::ui::AnimButton>(juggler(), WIDTH, HEIGHT)),
+      picture_(makePicture(picture)),
+      lockedRect_(std::make_shared<velora::Quad>(WIDTH, HEIGHT, LOCKED_COLOR)),
+      name_(std::make_shared<velora::TextField>(WIDTH, BAND_HEIGHT, shortName(business.getName()),
+                                                AppFonts::MAIN_FONT, 8, 0xFFFFFF)) {
+  button_->changeScale(0.9);
+  auto& layout = button_->getLayout();
+  layout.addChild(picture_);
+  auto band = std::make_shared<velora::Quad>(WIDTH, BAND_HEIGHT, 0x000000);
+  band->setAlpha(50.0 / 255);
+  band->setY(HEIGHT - BAND_HEIGHT);
+  layout.addChild(band);
+  name_->setY(HEIGHT - BAND_HEIGHT);
+  layout.addChild(name_);
+  addChild(button_);
+  button_->getTouchDispetcher().addEventListener(engine::ui::TouchDispetcher::TOUCH, this,
+                                                 &BusinessView::onButtonTouch);
+  update();
+}
+
+BusinessView::~BusinessView() {
+  if (button_) button_->getTouchDispetcher().removeListenersOf(this);
+}
+
+void BusinessView::showPicture(bool on) {
+  auto& layout = button_->getLayout();
+  layout.removeChild(on ? lockedRect_.get() : picture_.get());
+  layout.addChildAt(on ? picture_ : lockedRect_, 0);
+  showsPicture_ = on;
+}
+
+void BusinessView::update() {
+  if (business_.isLocked() && showsPicture_) {
+    showPicture(false);
+    name_->setText(LOCKED_NAME);
+  } else if (!business_.isLocked() && !showsPicture_) {
+    showPicture(true);
+    name_->setText(shortName(business_.getName()));
+  }
+}
+
+void BusinessView::onButtonTouch() { dispatchEventWith(TOUCH); }
+
+void BusinessView::destroy() {
+  auto keep = self();
+  button_->getTouchDispetcher().removeListenersOf(this);
+  // The business pictures are shared with the business list.
+  button_->destroy();
+  engine::utils::Destroyer::destroySprite(this, false);
+}
+
+}  // namespace gameDisplay::managerInstallerPanel

@@ -1,0 +1,176 @@
+#include "gameDisplay/marketPanel/buyerOfferViews/BuyerOfferView4.h"
+
+#include <cmath>
+
+#include "AppFonts.h"
+#include "AppStrings.h"
+#include "Main.h"
+#include "engine/ui/PressButtonWithText.h"
+#include "engine/utils/Destroyer.h"
+#include "engine/utils/LargeNumbers.h"
+#include "engine/utils/NumberText.h"
+#include "engine/utils/Rounding.h"
+#include "gameDisplay/ResourceIcons.h"
+#include "gameDisplay/marketPanel/Buyer.h"
+#include "gameDisplay/marketPanel/Offer.h"
+#include "velora/Image.h"
+#include "velora/Texture.h"
+
+namespace gameDisplay::marketPanel::buyerOfferViews {
+
+using engine::utils::LargeNumbers;
+
+namespace {
+
+constexpr std::uint32_t kDarkGrey = 0x4A4A4A;
+constexpr std::uint32_t kGrey = 0x9A9A9A;
+constexpr double kLogoSize = 32;
+constexpr double kSellWidth = 46;
+constexpr double kSellHeight = 26;
+constexpr double kStripeAlpha = 0.03;
+
+std::shared_ptr<velora::TextField> text(double w, double h, const std::string& s, const char* font,
+                                        double size, std::uint32_t color,
+                                        velora::HAlign align = velora::HAlign::Left) {
+  auto t = std::make_shared<velora::TextField>(w, h, s, font, size, color);
+  t->setHAlign(align);
+  t->setVAlign(velora::VAlign::Center);
+  t->setTouchable(false);
+  return t;
+}
+
+// The one picture of every Sell button, made once for all rows.
+std::shared_ptr<velora::Texture> sellTexture() {
+  static std::shared_ptr<velora::Texture> t;
+  if (!t) {
+    t = velora::Texture::fromSvg("iSellButton", 1.0, 2.0);
+    engine::utils::Destroyer::keepTexture(t);
+  }
+  return t;
+}
+
+// The buyer's name in two lines: its first blank becomes a line break.
+std::string twoLines(std::string name) {
+  if (auto i = name.find(' '); i != std::string::npos) name[i] = '\n';
+  return name;
+}
+
+}  // namespace
+
+std::string BuyerOfferView4::unitPriceText(double unitPrice) {
+  if (unitPrice < 100)
+    return engine::utils::numberText(engine::utils::nearest(unitPrice * 10) / 10);
+  return LargeNumbers::getLargeString(unitPrice);
+}
+
+BuyerOfferView4::BuyerOfferView4(const Offer& offer, Buyer& buyer, OnSell onSell, double width)
+    : OfferView(width, HEIGHT),
+      resourceType_(offer.getResourceType()),
+      cost_(offer.getCost()),
+      num_(offer.getNum()),
+      onSell_(std::move(onSell)) {
+  // A faint band whose outer quarters fade out.
+  stripe_ = std::make_shared<velora::Sprite>();
+  const double q = width / 4;
+  auto left = std::make_shared<velora::Quad>(q, HEIGHT, 0x000000);
+  left->setVertexAlpha(0, 0);
+  left->setVertexAlpha(2, 0);
+  left->setVertexAlpha(1, kStripeAlpha);
+  left->setVertexAlpha(3, kStripeAlpha);
+  auto middle = std::make_shared<velora::Quad>(width - 2 * q, HEIGHT, 0x000000);
+  middle->setAlpha(kStripeAlpha);
+  middle->setX(q);
+  auto right = std::make_shared<velora::Quad>(q, HEIGHT, 0x000000);
+  right->setVertexAlpha(0, kStripeAlpha);
+  right->setVertexAlpha(2, kStripeAlpha);
+  right->setVertexAlpha(1, 0);
+  right->setVertexAlpha(3, 0);
+  right->setX(width - q);
+  stripe_->addChild(left);
+  stripe_->addChild(middle);
+  stripe_->addChild(right);
+  stripe_->setTouchable(false);
+  stripe_->setVisible(false);
+  addChild(stripe_);
+
+  auto logo = std::make_shared<velora::Image>(buyer.getIconTexture());
+  logo->setScale(kLogoSize / logo->height());
+  logo->setPosition(5, (HEIGHT - kLogoSize) / 2);
+  logo->setTouchable(false);
+  addChild(logo);
+
+  auto company =
+      text(70, 10, AppStrings::offer.toString(), AppFonts::NEW_MAIN_FONT, 7, buyer.getColor());
+  company->setPosition(41, 6);
+  addChild(company);
+  tfName_ = text(72, 24, twoLines(engine::ui::PressButtonWithText::toUpper(buyer.getName())),
+                 AppFonts::MARKET_COMPANY_TITLE_FONT, 8, kDarkGrey);
+  tfName_->setVAlign(velora::VAlign::Top);
+  tfName_->setLeading(-1);
+  tfName_->setPosition(41, 16);
+  addChild(tfName_);
+
+  constexpr double mid = 112;
+  auto willPay = text(60, 10, AppStrings::willPay.toString(), AppFonts::NEW_MAIN_FONT, 7, kGrey);
+  willPay->setPosition(mid, 4);
+  addChild(willPay);
+  tfPrice_ = text(60, 14,
+                  "$ " + LargeNumbers::getLargeString(cost_) + " " + AppStrings::forText.toString(),
+                  AppFonts::NEW_MAIN_FONT, 9.5, kDarkGrey);
+  tfPrice_->setPosition(mid, 13);
+  addChild(tfPrice_);
+  auto icon = std::make_shared<velora::Image>(ResourceIcons::getIconTexture(resourceType_));
+  icon->setScale(12 / icon->height());
+  icon->setPosition(mid, 30);
+  icon->setTouchable(false);
+  addChild(icon);
+  tfNum_ = text(46, 14, LargeNumbers::getLargeString(std::trunc(num_)), AppFonts::NEW_MAIN_FONT,
+                9.5, kDarkGrey);
+  tfNum_->setPosition(mid + icon->width() + 3, 29);
+  addChild(tfNum_);
+
+  constexpr double right_ = 166;
+  auto perPc = text(40, 10, AppStrings::costForPc.toString(), AppFonts::NEW_MAIN_FONT, 7, kGrey,
+                    velora::HAlign::Center);
+  perPc->setPosition(right_, 10);
+  addChild(perPc);
+  tfUnitPrice_ = text(40, 14, "$ " + unitPriceText(getAverCost()), AppFonts::NEW_MAIN_FONT, 9.5,
+                      UNIT_PRICE_COLOR, velora::HAlign::Center);
+  tfUnitPrice_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
+  tfUnitPrice_->setPosition(right_ + (40 - tfUnitPrice_->width()) / 2, 22);
+  addChild(tfUnitPrice_);
+
+  sellButton_ = std::make_shared<engine::ui::AnimButton>(*Main::animClock, kSellWidth, kSellHeight);
+  sellButton_->changeScale(SELL_PRESS_SCALE);
+  sellButton_->setPosition(width - kSellWidth - 6, (HEIGHT - kSellHeight) / 2);
+  auto back = std::make_shared<velora::Image>(sellTexture());
+  back->setScale(kSellWidth / back->width());
+  back->setTouchable(false);
+  sellButton_->getLayout().addChild(back);
+  auto label = text(kSellWidth, kSellHeight - 2, AppStrings::sell.toString(),
+                    AppFonts::NEW_MAIN_FONT, 9.5, 0xFFFFFF, velora::HAlign::Center);
+  sellButton_->getLayout().addChild(label);
+  sellButton_->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH, [this](velora::Event&) {
+    if (onSell_) onSell_(*this);
+  });
+  addChild(sellButton_);
+}
+
+void BuyerOfferView4::setAverCostLight() {
+  if (lightBack_) return;
+  lightBack_ = std::make_shared<velora::Quad>(tfUnitPrice_->width() + 10,
+                                              tfUnitPrice_->height() + 4, UNIT_PRICE_COLOR);
+  lightBack_->setPosition(tfUnitPrice_->x() - 5, tfUnitPrice_->y() - 2);
+  lightBack_->setTouchable(false);
+  addChildAt(lightBack_, getChildIndex(tfUnitPrice_.get()));
+  tfUnitPrice_->setColor(0xFFFFFF);
+}
+
+void BuyerOfferView4::changeBack(bool striped) { stripe_->setVisible(striped); }
+
+void BuyerOfferView4::destroy() {
+  sellButton_->destroy();
+  OfferView::destroy();
+}
+
+}  // namespace gameDisplay::marketPanel::buyerOfferViews

@@ -1,0 +1,224 @@
+#include "gameDisplay/upgrades/UpgradeCard.h"
+
+#include <filesystem>
+#include <map>
+
+#include "AppFonts.h"
+#include "AppStrings.h"
+#include "engine/ui/CanvasExtended.h"
+#include "engine/ui/PressButtonWithText.h"
+#include "engine/utils/Destroyer.h"
+#include "engine/utils/LargeNumbers.h"
+#include "engine/utils/NumberText.h"
+#include "gameDisplay/SoundController.h"
+#include "gameDisplay/SoundsNames.h"
+#include "gameDisplay/Upgrade.h"
+#include "gameDisplay/UpgradeTypes.h"
+#include "velora/Assets.h"
+
+namespace gameDisplay::upgrades {
+
+using engine::ui::TouchDispetcher;
+using velora::HAlign;
+using velora::TextField;
+
+namespace {
+
+constexpr double kIconSize = 28;
+constexpr double kPillWidth = 66;
+constexpr std::uint32_t kRowColor = 0xFFFFFF;
+constexpr std::uint32_t kLockedRowColor = 0xECEEF1;
+constexpr std::uint32_t kHintColor = 0x9AA1AB;
+constexpr std::uint32_t kEffectColor = 0x8A8A8A;
+constexpr std::uint32_t kProfitColor = 0x3FA535;
+constexpr std::uint32_t kTimeColor = 0x1FA6FF;
+constexpr std::uint32_t kPillColor = 0x4E9F3D;
+
+std::shared_ptr<TextField> text(double w, double h, const std::string& s, const char* font,
+                                double size, std::uint32_t color, HAlign align) {
+  auto tf = std::make_shared<TextField>(w, h, s, font, size, color);
+  tf->setHAlign(align);
+  tf->setTouchable(false);
+  return tf;
+}
+
+std::shared_ptr<engine::ui::CanvasExtended> roundRect(double w, double h, double r,
+                                                      std::uint32_t color) {
+  auto c = std::make_shared<engine::ui::CanvasExtended>();
+  c->beginFill(color);
+  c->drawRoundRectangle(0, 0, w, h, r);
+  c->endFill();
+  return c;
+}
+
+// Pictures are made once for the run and shared by every row; an absent picture stays null.
+std::shared_ptr<velora::Texture> picture(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<velora::Texture>> made;
+  auto it = made.find(name);
+  if (it != made.end()) return it->second;
+  std::shared_ptr<velora::Texture> t;
+  if (!name.empty() && std::filesystem::exists(velora::Assets::picturePath(name))) {
+    try {
+      t = velora::Texture::fromSvg(name, 1, 2);
+      engine::utils::Destroyer::keepTexture(t);
+    } catch (const std::exception&) {
+      t = nullptr;
+    }
+  }
+  made[name] = t;
+  return t;
+}
+
+}  // namespace
+
+std::shared_ptr<velora::Texture> UpgradeCard::iconFor(const Upgrade& upgrade) {
+  const std::string& own = upgrade.getIconTexture();
+  if (auto t = picture(own)) return t;
+  // A chain shares one drawing when its upgrades have none of their own: "upgrade_id4_2"
+  // falls back to "upgrade_id4".
+  const auto cut = own.rfind('_');
+  if (cut != std::string::npos && cut > 0) return picture(own.substr(0, cut));
+  return nullptr;
+}
+
+std::shared_ptr<velora::Texture> UpgradeCard::greyAxe() { return picture("iGreyAxe"); }
+
+UpgradeCard::UpgradeCard(double width, SoundController& soundController)
+    : StackScrollItem(width, HEIGHT), width_(width), soundController_(soundController) {
+  build();
+  router_ = std::make_shared<TouchDispetcher>(this);
+  router_->addEventListener(TouchDispetcher::TOUCH, this, &UpgradeCard::onTap);
+}
+
+UpgradeCard::~UpgradeCard() {
+  if (upgrade_) upgrade_->removeListenersOf(this);
+  router_->destroy();
+}
+
+void UpgradeCard::build() {
+  const double W = width_, H = HEIGHT;
+  // A 3-unit gap between rows, drawn as the list's own background.
+  const double rowH = H - 3;
+
+  lockLayout_ = std::make_shared<velora::Sprite>();
+  lockLayout_->addChild(roundRect(W, rowH, 6, kLockedRowColor));
+  tfHint_ = text(W - 10, rowH, AppStrings::buyPrevUpgrade.toString(), AppFonts::MAIN_FONT, 7.5,
+                 kHintColor, HAlign::Center);
+  tfHint_->setX(5);
+  lockLayout_->addChild(tfHint_);
+
+  availableLayout_ = std::make_shared<velora::Sprite>();
+  availableLayout_->addChild(roundRect(W, rowH, 6, kRowColor));
+  icon_ = std::make_shared<velora::Image>(greyAxe());
+  icon_->setTouchable(false);
+  availableLayout_->addChild(icon_);
+
+  const double textX = 8 + kIconSize + 5;
+  const double textW = W - kPillWidth - textX - 6;
+  tfTitle_ = text(textW, 15, "", AppFonts::UPGRADE_TITLE_FONT, 8.5, TITLE_COLOR, HAlign::Left);
+  tfTitle_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
+  tfTitle_->setWordWrap(false);
+  tfTitle_->setPosition(textX, 3);
+  availableLayout_->addChild(tfTitle_);
+  tfEffect_ = text(10, 13, "", AppFonts::MAIN_FONT, 7, kEffectColor, HAlign::Left);
+  tfEffect_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
+  tfEffect_->setWordWrap(false);
+  tfEffect_->setPosition(textX, 18);
+  availableLayout_->addChild(tfEffect_);
+  tfPercent_ = text(10, 13, "", AppFonts::PLUS_PERCENT_NUM_FONT, 8, kProfitColor, HAlign::Left);
+  tfPercent_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
+  tfPercent_->setWordWrap(false);
+  tfPercent_->setY(18);
+  availableLayout_->addChild(tfPercent_);
+
+  const double pillX = W - kPillWidth - 4;
+  pricePill_ = std::make_shared<velora::Sprite>();
+  pricePill_->addChild(roundRect(kPillWidth, rowH - 6, 5, kPillColor));
+  pricePill_->setPosition(pillX, 3);
+  pricePill_->setTouchable(false);
+  availableLayout_->addChild(pricePill_);
+  tfPriceLabel_ =
+      text(kPillWidth, 12, "", AppFonts::MAIN_FONT, 6.5, PRICE_LABEL_COLOR, HAlign::Center);
+  availableLayout_->addChild(tfPriceLabel_);
+  tfPrice_ =
+      text(kPillWidth - 4, 14, "", AppFonts::MONEY_AND_STARS_FONT, 9.5, 0xFFFFFF, HAlign::Center);
+  tfPrice_->setPosition(pillX + 2, 17);
+  availableLayout_->addChild(tfPrice_);
+  showBought();
+
+  addChild(lockLayout_);
+}
+
+void UpgradeCard::changeUpgrade(Upgrade& upgrade) {
+  if (upgrade_) upgrade_->removeListenersOf(this);
+  upgrade_ = &upgrade;
+  upgrade.addEventListener(Upgrade::AVAILABLE_CHANGED, this, &UpgradeCard::onAvailableChanged);
+  upgrade.addEventListener(Upgrade::UPGRADE_BOUGHT, this, &UpgradeCard::onUpgradeBought);
+  refresh();
+}
+
+void UpgradeCard::refresh() {
+  showLayout();
+  showBought();
+  const bool profit = upgrade_->getType() == UpgradeTypes::INCREASE_PROFIT;
+  tfTitle_->setText(engine::ui::PressButtonWithText::toUpper(upgrade_->getTitle()));
+  // A long title narrows to its room instead of breaking into the effect line.
+  tfTitle_->setScaleX(1);
+  const double titleRoom = width_ - kPillWidth - tfTitle_->x() - 8;
+  if (tfTitle_->width() > titleRoom) tfTitle_->setScaleX(titleRoom / tfTitle_->width());
+  tfEffect_->setText(profit ? AppStrings::increaseProfitBy.toString()
+                            : AppStrings::decreaseTimeBy.toString());
+  tfPercent_->setText((profit ? "+" : "-") +
+                      engine::utils::numberText(upgrade_->getValuePercent()) + "%");
+  tfPercent_->setColor(profit ? kProfitColor : kTimeColor);
+  tfPercent_->setX(tfEffect_->x() + tfEffect_->width() + 3);
+  tfPrice_->setText("$ " + engine::utils::LargeNumbers::getLargeString(upgrade_->getCost(), "M"));
+
+  auto texture = iconFor(*upgrade_);
+  icon_->setTexture(texture ? texture : greyAxe());
+  icon_->setSize(kIconSize, kIconSize);
+  icon_->setPosition(8, (HEIGHT - 3 - kIconSize) / 2);
+}
+
+void UpgradeCard::showLayout() {
+  const bool available = upgrade_ && upgrade_->isAvailable();
+  if (available == !isLockedShown()) return;
+  removeChildren();
+  addChild(available ? availableLayout_ : lockLayout_);
+}
+
+void UpgradeCard::showBought() {
+  const bool bought = upgrade_ && upgrade_->isBought();
+  const double pillX = width_ - kPillWidth - 4;
+  pricePill_->setVisible(!bought);
+  tfPrice_->setVisible(!bought);
+  if (bought) {
+    // The label takes the whole height of the row and the title's grey.
+    tfPriceLabel_->setText(AppStrings::bought.toString());
+    tfPriceLabel_->setColor(TITLE_COLOR);
+    tfPriceLabel_->setFontSize(8);
+    tfPriceLabel_->setHeight(HEIGHT - 3);
+    tfPriceLabel_->setPosition(pillX, 0);
+  } else {
+    tfPriceLabel_->setText(AppStrings::cost.toString() + ":");
+    tfPriceLabel_->setColor(PRICE_LABEL_COLOR);
+    tfPriceLabel_->setFontSize(6.5);
+    tfPriceLabel_->setHeight(12);
+    tfPriceLabel_->setPosition(pillX, 6);
+  }
+}
+
+void UpgradeCard::onTap() {
+  if (upgrade_) upgrade_->tryBuy();
+}
+
+void UpgradeCard::onAvailableChanged() {
+  if (upgrade_) refresh();
+}
+
+void UpgradeCard::onUpgradeBought() {
+  showBought();
+  soundController_.playSound(SoundsNames::UPGRADE_BOUGHT);
+}
+
+}  // namespace gameDisplay::upgrades
