@@ -30,7 +30,10 @@
 #include "gameDisplay/LevelAndXp.h"
 #include "gameDisplay/BunnyCollector.h"
 #include "gameDisplay/ManagerInstallerPanel.h"
+#include "gameDisplay/BankPanel.h"
 #include "gameDisplay/MarketPanel.h"
+#include "gameDisplay/MiningPanel.h"
+#include "gameDisplay/PyramidPanel.h"
 #include "gameDisplay/Managers.h"
 #include "gameDisplay/MissionsPanel.h"
 #include "gameDisplay/MoneyStatistics.h"
@@ -53,6 +56,8 @@
 #include "gameDisplay/topPanel/BonusButton.h"
 #include "gameDisplay/other/ScrollBar.h"
 #include "gameDisplay/otherStoreObjects/MoneyAndStars.h"
+#include "gameDisplay/VorbisPanel.h"
+#include "gameDisplay/StoryDirector.h"
 #include "gameDisplay/topRichestBusinessmans/TopRichestBusinessmans.h"
 #include "velora/BlurFilter.h"
 #include "velora/Stage.h"
@@ -154,6 +159,10 @@ void GameDisplay::onCreate() {
                                                    *soundController_, *playerInfo_);
   addChild(missionsPanel_);
 
+  // The magazine page: the bottom bar shows and hides it.
+  vorbisPanel_ = std::make_shared<VorbisPanel>(w, h, *rivals_, *notifications_, *soundController_);
+  addChild(vorbisPanel_);
+
   // The settings, hidden until the top bar's settings button opens them.
   settingsPanel_ = std::make_shared<settingsPanel::SettingsPanel>(w, h, *settings_, *informator_);
   addChild(settingsPanel_);
@@ -164,6 +173,27 @@ void GameDisplay::onCreate() {
       std::make_shared<BusinessControlPanel>(w, h, *upgrades_, *soundController_, *popUpText_);
   addChild(businessControlPanel_);
   businessControlPanel_->hide();
+
+  // The crypto exchange, hidden until its venture card opens it; just above the main layout.
+  miningPanel_ = std::make_shared<MiningPanel>(*money_, *informator_, *popUpText_, w, h,
+                                               *soundController_, *cryptoNotifications_);
+  addChildAt(miningPanel_, getChildIndex(mainLayout_.get()) + 1);
+  businessesPanel::mainPanel::MiniGamePanels ventures;
+  ventures.showMining = [p = miningPanel_.get()] { p->show(); };
+  ventures.bytecoinProfit = [p = miningPanel_.get()] { return p->getBytecoinPotencialProfit(); };
+  ventures.gigacoinProfit = [p = miningPanel_.get()] { return p->getGigacoinPotencialProfit(); };
+  ventures.teracoinProfit = [p = miningPanel_.get()] { return p->getTeracoinPotencialProfit(); };
+
+  // The pyramid game, hidden until its venture card opens it; just above the crypto exchange.
+  pyramidPanel_ = std::make_shared<PyramidPanel>(*money_, w, h, *soundController_, *informator_);
+  addChildAt(pyramidPanel_, getChildIndex(miningPanel_.get()) + 1);
+  pyramidPanel_->hide();
+  ventures.showPyramid = [p = pyramidPanel_.get()] { p->show(); };
+  ventures.pyramidWinsPercent = [p = pyramidPanel_.get()] { return p->getWinsPercent(); };
+  ventures.pyramidAveragePercent = [p = pyramidPanel_.get()] { return p->getAveragePercent(); };
+  ventures.pyramidAverageMultiplier = [p = pyramidPanel_.get()] {
+    return p->getAverageMultiplier();
+  };
 
   // The business list: 340 wide and centred on wide canvases, the whole width otherwise.
   const double listWidth = 340 < 0.9 * w ? 340 : w;
@@ -183,7 +213,7 @@ void GameDisplay::onCreate() {
   };
   businessesPanel_ = std::make_shared<BusinessesPanel>(
       listWidth, h - BARS_HEIGHT, *resources_, *money_, *stars_, *informator_, *managers_,
-      *levelAndXp_, *upgrades_, services, listWidth == w, activators_.get());
+      *levelAndXp_, *upgrades_, services, listWidth == w, activators_.get(), ventures);
   businessesPanel_->setPosition((w - listWidth) / 2, LIST_TOP);
   mainLayout_->addChildAt(businessesPanel_, 0);
   if (listWidth < w) {
@@ -196,6 +226,10 @@ void GameDisplay::onCreate() {
     scrollBar_ = bar;
     mainLayout_->addChild(bar);
   }
+
+  // The bank page: the bottom bar shows and hides it.
+  bankPanel_ = std::make_shared<BankPanel>(*money_, *informator_, w, h);
+  addChild(bankPanel_);
 
   // The market page; the appointment grid joins it once the game screen builds one.
   marketPanel_ = std::make_shared<MarketPanel>(
@@ -226,11 +260,15 @@ void GameDisplay::onCreate() {
   mVideoLoadingPanel->hide();
 
   bottomPanel_ = std::make_shared<BottomPanel>(
-      w, *stars_, [this](const std::string& name) { playSound(name); }, *notifications_, nullptr,
-      "id1", marketPanel_, GameIds::MARKET_PANEL, nullptr, GameIds::VORBIS_PANEL,
+      w, *stars_, [this](const std::string& name) { playSound(name); }, *notifications_, bankPanel_,
+      "id1", marketPanel_, GameIds::MARKET_PANEL, vorbisPanel_, GameIds::VORBIS_PANEL,
       missionsPanel_, GameIds::MISSIONS_PANEL);
   bottomPanel_->setY(h);
   addChild(bottomPanel_);
+
+  // The mentor's story; no child: its speeches and dialogs go through the director.
+  storyDirector_ =
+      std::make_unique<StoryDirector>(w, h, *director_, *money_, *stars_, *businessesPanel_);
 
   interstitialCap = std::make_shared<InterstitialCap>(w, h);
   addChild(interstitialCap);
@@ -247,12 +285,17 @@ void GameDisplay::onCreate() {
   storage_->add("n1_4", *upgrades_);
   storage_->add("n1_5", *rivals_);
   storage_->add("n2", *missionsPanel_);
+  storage_->add("n3", *bankPanel_);
   storage_->add("n4", *businessesPanel_);
+  storage_->add("n5", *vorbisPanel_);
+  storage_->add("n6", *storyDirector_);
   storage_->add("n7", *gameStatistics_);
+  storage_->add("n8", *miningPanel_);
   storage_->add("n9", *activators_);
   storage_->add("n10", *playerInfo_);
   storage_->add("n11", *marketPanel_);
   storage_->add("n12", *salesStatistics_);
+  storage_->add("n13", *pyramidPanel_);
   storage_->add("n14", *adsDirector_);
   storage_->add("n15", *bunnyCollector_);
   storage_->add("n16", *bottomPanel_);
@@ -287,11 +330,15 @@ void GameDisplay::onStart() {
   settingsPanel_->onStart();
   musicController_->onStart();
   soundController_->onStart();
+  vorbisPanel_->onStart();
   topPanel_->start();
   businessesPanel_->start();
+  bankPanel_->onStart();
   marketPanel_->start();
   missionsPanel_->start();
+  storyDirector_->onStart();
   resourceStatistics_->start();
+  miningPanel_->onStart();
   activators_->onStart();
   adsDirector_->onStart();
   bunnyCollector_->onStart();

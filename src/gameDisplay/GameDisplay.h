@@ -51,6 +51,7 @@ class PlayerInfo;
 class CurrentResourceFocus;
 class BusinessesPanel;
 class BusinessControlPanel;
+class StoryDirector;
 class AdsDirector;
 class SoundController;
 class MusicController;
@@ -60,7 +61,11 @@ class BunnyCollector;
 class BottomPanel;
 class MovingBackground;
 class MissionsPanel;
+class VorbisPanel;
+class BankPanel;
 class MarketPanel;
+class MiningPanel;
+class PyramidPanel;
 namespace otherStoreObjects {
 class MoneyAndStars;
 }
@@ -106,12 +111,17 @@ class GameDisplay : public engine::displaySystem::Display {
   // The overlay of the rewarded-video buttons; null until the game is built.
   marketPanel::VideoLoadingPanel* getVideoLoadingPanel() const { return mVideoLoadingPanel.get(); }
   engine::storageSystem::Storage* getGameStorage() const { return storage_.get(); }
+  // The queue of story speeches and dialogs.
+  engine::gameFeatures::director::Director* getDirector() const { return director_.get(); }
   engine::Counter* getMoney() const { return money_.get(); }
   engine::Counter* getStars() const { return stars_.get(); }
   engine::Informator* getInformator() const { return informator_.get(); }
   ResourceStorage* getResourceStorage() const { return resources_.get(); }
   velora::Sprite* getMainLayout() const { return mainLayout_.get(); }
   TopPanel* getTopPanel() const { return topPanel_.get(); }
+  MiningPanel* getMiningPanel() const { return miningPanel_.get(); }
+  PyramidPanel* getPyramidPanel() const { return pyramidPanel_.get(); }
+  BankPanel* getBankPanel() const { return bankPanel_.get(); }
   BusinessControlPanel* getBusinessControlPanel() const { return businessControlPanel_.get(); }
   engine::Settings* getSettings() const { return settings_.get(); }
   settingsPanel::SettingsPanel* getSettingsPanel() const { return settingsPanel_.get(); }
@@ -160,9 +170,15 @@ class GameDisplay : public engine::displaySystem::Display {
   std::unique_ptr<BunnyCollector> bunnyCollector_;
   std::shared_ptr<BottomPanel> bottomPanel_;
   std::shared_ptr<MissionsPanel> missionsPanel_;
+  // After the counters, the director and the business list it uses, so it goes before them.
+  std::unique_ptr<StoryDirector> storyDirector_;
+  std::shared_ptr<VorbisPanel> vorbisPanel_;
   std::shared_ptr<marketPanel::VideoLoadingPanel> mVideoLoadingPanel;
   // Declared after the models it listens to, so it goes first.
+  std::shared_ptr<BankPanel> bankPanel_;
   std::shared_ptr<MarketPanel> marketPanel_;
+  std::shared_ptr<MiningPanel> miningPanel_;
+  std::shared_ptr<PyramidPanel> pyramidPanel_;
   std::shared_ptr<velora::BlurFilter> blur_;
   // The saved objects that are no panel, kept alive here.
   std::unique_ptr<otherStoreObjects::MoneyAndStars> moneyAndStars_;

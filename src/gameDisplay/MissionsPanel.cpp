@@ -98,8 +98,8 @@ const ProductionChain kProductionChains[] = {
      &AppStrings::m_produceProcessorsTitle, &AppStrings::m_produceProcessorsDescription, 0xECBA43,
      "resProcessor"},
     {"mmcr_5", "smartphonesForAllTime", 7, 0, 1.2e13, ResourceCosts::SMARTPHONE, 40, 2,
-     &AppStrings::m_produceSmartphonesTitle, &AppStrings::m_produceSmartphonesDescription,
-     0xD62026, "resSmartphone"},
+     &AppStrings::m_produceSmartphonesTitle, &AppStrings::m_produceSmartphonesDescription, 0xD62026,
+     "resSmartphone"},
     {"mmcr_6", "oilForAllTime", 7, 0, 6e14, ResourceCosts::OIL, 45, 2,
      &AppStrings::m_produceOilTitle, &AppStrings::m_produceOilDescription, 0xFEC418, "resOil"},
     {"mmcr_7", "carsForAllTime", 7, 0, 2e17, ResourceCosts::CAR, 50, 3,
@@ -238,9 +238,9 @@ void MissionsPanel::build(double width, double height) {
   shadow->setVertexAlpha(2, 0);
   shadow->setVertexAlpha(3, 0);
   bar->addChild(shadow);
-  auto title = std::make_shared<velora::TextField>(LIST_WIDTH, TITLE_HEIGHT,
-                                                   AppStrings::missions.toString(),
-                                                   AppFonts::PANEL_TITLE_FONT, 18, 0xFFFFFF);
+  auto title =
+      std::make_shared<velora::TextField>(LIST_WIDTH, TITLE_HEIGHT, AppStrings::missions.toString(),
+                                          AppFonts::PANEL_TITLE_FONT, 18, 0xFFFFFF);
   title->setTouchable(false);
   bar->addChild(title);
   auto icon = std::make_shared<velora::Image>(MissionAssets::picture("iBottomMissions"));

@@ -52,8 +52,7 @@ class MissionsPanel : public bottomPanel::Panel, public engine::storageSystem::I
   MissionsPanel(double width, double height, engine::Counter& money, engine::Counter& stars,
                 engine::Informator& board,
                 engine::gameFeatures::notificationDirector::NotificationDirector& banners,
-                engine::gameFeatures::animations::ExpansionAndMoving& burst,
-                LevelAndXp& levelAndXp,
+                engine::gameFeatures::animations::ExpansionAndMoving& burst, LevelAndXp& levelAndXp,
                 engine::notificationsCenter::NotificationsCenter& notifications,
                 SoundController& sounds, PlayerInfo& playerInfo);
   ~MissionsPanel() override;

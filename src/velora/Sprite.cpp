@@ -111,7 +111,10 @@ DisplayObject* Sprite::hitTest(Point local) {
   for (int i = numChildren() - 1; i >= 0; --i) {
     DisplayObject* c = children_[i].get();
     if (c->isMask()) continue;
-    Point p = c->transformationMatrix().inverted().transform(local);
+    const Matrix& m = c->transformationMatrix();
+    // A child scaled to nothing covers no point (its inverse would send every point to 0, 0).
+    if (m.a * m.d - m.b * m.c == 0) continue;
+    Point p = m.inverted().transform(local);
     if (DisplayObject* hit = c->hitTest(p)) return touchGroup_ ? this : hit;
   }
   return nullptr;

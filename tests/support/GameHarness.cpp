@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "MainVelora.h"
 #include "engine/appStringsSystem/AppStringsControl.h"
+#include "engine/gameFeatures/director/Director.h"
 #include "gameDisplay/GameDisplay.h"
 #include "platform/AdNetwork.h"
 #include "platform/Audio.h"
@@ -57,6 +58,8 @@ void GameHarness::bootToGame() {
   boot();
   // The start-up timer, the consent gate's answer, then the loading display's two frames.
   for (int i = 0; i < 600 && !game(); ++i) advance(velora::Clock::FRAME_MS);
+  if (!options_.storyShown && game() && game()->getDirector())
+    game()->getDirector()->setVisible(false);
 }
 
 gameDisplay::GameDisplay* GameHarness::game() const {

@@ -28,6 +28,9 @@ class GameHarness {
     std::string language = "en";
     // Saves from an earlier run; a fresh store when null.
     std::shared_ptr<platform::MemoryStore> saves;
+    // The mentor's speeches veil the screen at the first tap; off, they queue out of sight so
+    // taps reach the game.
+    bool storyShown = false;
   };
 
   GameHarness();

@@ -197,3 +197,15 @@ TEST(Sprite, TouchGroupTakesTheHitForItsSubtree) {
 }
 
 }  // namespace
+
+TEST(DisplayObjectHit, ChildScaledToNothingIsNeverHit) {
+  auto parent = std::make_shared<velora::Sprite>();
+  auto flat = std::make_shared<velora::Quad>(100, 20);
+  flat->setScaleX(0);
+  parent->addChild(flat);
+  // Every point used to map to the quad's origin, which lies inside it.
+  EXPECT_EQ(parent->hitTest({50, 10}), nullptr);
+  EXPECT_EQ(parent->hitTest({0, 0}), nullptr);
+  flat->setScaleX(1);
+  EXPECT_EQ(parent->hitTest({50, 10}), flat.get());
+}

@@ -11,11 +11,19 @@
 #include "shot/FontSheet.h"
 #include "shot/ManagersScene.h"
 #include "shot/MainPanelScene.h"
+#include "shot/MissionsScene.h"
 #include "shot/PictureSheet.h"
+#include "shot/PyramidScene.h"
 #include "shot/WidgetSheet.h"
 #include "shot/SettingsScene.h"
+#include "shot/StoryScene.h"
 #include "Main.h"
+#include "engine/Informator.h"
+#include "gameDisplay/BankPanel.h"
 #include "gameDisplay/GameDisplay.h"
+#include "gameDisplay/MiningPanel.h"
+#include "engine/Counter.h"
+#include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/ResourceStorage.h"
 #include "gameDisplay/ResourceTypes.h"
 #include "velora/Clock.h"
@@ -43,10 +51,17 @@ struct Table {
       {"shops", BusinessesScene::buildShops},
       {"shopsInList", BusinessesScene::buildShopsInList},
       {"mainPanel", MainPanelScene::build},
+      {"missions", MissionsScene::build},
+      // The game as it starts; --tap the magazine button, then the strip's buttons.
+      {"vorbis", [](velora::Velora& v) { Main::start(v); }},
+      {"missionsAdditional", MissionsScene::buildAdditional},
+      {"pyramid", PyramidScene::build},
       {"pictures", PictureSheet::build},
       {"picturesLarge", PictureSheet::buildLargePictures},
       {"iconsLarge", PictureSheet::buildLargeIcons},
       {"settings", SettingsScene::buildSettings},
+      {"story", StoryScene::buildSpeech},
+      {"storyBonus", StoryScene::buildBonus},
       {"gifts", SettingsScene::buildGifts},
       {"widgets", WidgetSheet::build},
       // The game with a stock of goods; --wait past a second for the offers, then --tap the
@@ -67,6 +82,42 @@ struct Table {
            stock.addResource(RT::METAL, 12.5);
          });
          fill.start();
+       }},
+      // The game with an income and two loans taken; --tap the bank button to open the page.
+      {"bank",
+       [](velora::Velora& v) {
+         Main::start(v);
+         static velora::Timer open(300, 0);
+         open.removeEventListeners();
+         open.on(velora::Timer::TIMER, [](velora::Event&) {
+           auto* game = gameDisplay::GameDisplay::instance;
+           if (!game || !game->getBankPanel()) return;
+           open.stop();
+           game->getInformator()->changeValue(gameDisplay::InformatorNames::PROFIT_IN_SEC, 180);
+           auto& bank = *game->getBankPanel();
+           bank.getBank().refreshOffers();
+           bank.getBank().takeCredit(2);
+           bank.getBank().takeCredit(0);
+         });
+         open.start();
+       }},
+      // The crypto exchange opened, with money, one coin bought and the prices walking; --wait
+      // some seconds so the monitors fill.
+      {"mining",
+       [](velora::Velora& v) {
+         Main::start(v);
+         static velora::Timer open(300, 0);
+         open.removeEventListeners();
+         open.on(velora::Timer::TIMER, [](velora::Event&) {
+           auto* game = gameDisplay::GameDisplay::instance;
+           if (!game || !game->getMiningPanel()) return;
+           open.stop();
+           game->getMoney()->setNumber(2.4e6);
+           auto& mining = *game->getMiningPanel();
+           mining.getContract(1).touch();
+           mining.show();
+         });
+         open.start();
        }}};
   std::string defaultName = "game";
 };

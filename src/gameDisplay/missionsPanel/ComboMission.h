@@ -35,8 +35,7 @@ class ComboMission : public Mission {
                 std::optional<std::vector<int>> xp = std::nullopt);
   void addTarget(const std::string& name, std::vector<double> values,
                  const std::string& comparison);
-  void setLaunchCondition(const std::string& name, double threshold,
-                          const std::string& comparison);
+  void setLaunchCondition(const std::string& name, double threshold, const std::string& comparison);
 
   void onStart() override;
   void onStop() override;

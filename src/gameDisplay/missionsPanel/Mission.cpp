@@ -70,8 +70,8 @@ bool Mission::isTargetMet(const std::string& name, double target, const std::str
 void Mission::postBanner(engine::gameFeatures::notificationDirector::NotificationDirector& queue,
                          const std::string& title, std::shared_ptr<velora::Texture> picture,
                          std::uint32_t color) {
-  auto banner = std::make_shared<engine::gameFeatures::notificationDirector::SimpleNotification>(
-      200, 38);
+  auto banner =
+      std::make_shared<engine::gameFeatures::notificationDirector::SimpleNotification>(200, 38);
   banner->changeText(AppStrings::missionComplete.toString(), title);
   banner->changeTitleFormat(0x444444, 10, AppFonts::MAIN_FONT);
   banner->changeDescriptionFormat(color, TITLE_SIZE, AppFonts::MAIN_FONT);
@@ -104,9 +104,8 @@ double Mission::buildRowTop(double width, std::shared_ptr<velora::Texture> pictu
   title_->setTouchable(false);
   title_->setPosition(kTextX, kTop);
   addChild(title_);
-  description_ = std::make_shared<velora::TextField>(DESCRIPTION_WIDTH, 14, "",
-                                                     AppFonts::NEW_MAIN_FONT, 10.5,
-                                                     kDescriptionColor);
+  description_ = std::make_shared<velora::TextField>(
+      DESCRIPTION_WIDTH, 14, "", AppFonts::NEW_MAIN_FONT, 10.5, kDescriptionColor);
   description_->setHAlign(velora::HAlign::Left);
   description_->setVAlign(velora::VAlign::Top);
   description_->setWordWrap(true);

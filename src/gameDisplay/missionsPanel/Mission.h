@@ -79,8 +79,7 @@ class Mission : public PanelItem, public engine::storageSystem::IWithDataArray {
   // The common top of a row: background with its hairline, picture, title and description.
   // Returns the bottom of the description.
   double buildRowTop(double width, std::shared_ptr<velora::Texture> picture,
-                     const std::string& title, const std::string& description,
-                     std::uint32_t color);
+                     const std::string& title, const std::string& description, std::uint32_t color);
   void changeRowTexts(const std::string& title, const std::string& description);
   // Stretches the background to end at bottom and centres the picture and the right column.
   void fitRow(double bottom);

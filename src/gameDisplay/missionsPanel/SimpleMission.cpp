@@ -55,7 +55,8 @@ void SimpleMission::create() {
   MissionAssets::init();
   const double bottom = buildRowTop(width_, picture_, title_, description_, color_);
   const std::string xp = prizeXp_ != 0 ? "+" + std::to_string(prizeXp_) + " XP" : "";
-  auto prize = makePrizeLine("$ " + LargeNumbers::getLargeString(prizeMoney_, "M"), prizeStars_, xp);
+  auto prize =
+      makePrizeLine("$ " + LargeNumbers::getLargeString(prizeMoney_, "M"), prizeStars_, xp);
   prize->setPosition(std::round((width_ - prize->width()) / 2), bottom + 4);
   addChild(prize);
   fitRow(prize->y() + prize->height() + 10);

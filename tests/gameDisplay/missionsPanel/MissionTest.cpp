@@ -119,8 +119,8 @@ TEST_F(ChainTest, EachStageShowsItsNumberTargetAndPrize) {
 }
 
 TEST_F(ChainTest, ABarFollowsTheValueAndStaysFullPastTheTarget) {
-  auto m = std::make_shared<ComboMission>("mmcr_1", 255, money, stars, board, *banners, *burst,
-                                          &level);
+  auto m =
+      std::make_shared<ComboMission>("mmcr_1", 255, money, stars, board, *banners, *burst, &level);
   m->setTexts(AppStrings::m_produceWoodTitle, AppStrings::m_produceWoodDescription, nullptr,
               0x63BD21);
   m->setPrize({400, 5800}, 1);
@@ -261,7 +261,8 @@ TEST_F(OneShotTest, ARestoredMissionShowsItsSavedState) {
   struct Case {
     bool completed, received, okShown;
   };
-  for (const auto& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+  for (const auto& c :
+       {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
     auto m = moneyMission(1000, 1500, 1);
     m->setDataArray(platform::StoreList{c.completed, c.received});
     Events e;

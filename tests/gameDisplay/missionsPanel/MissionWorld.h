@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../other/WidgetFixture.h"
+#include "TextureStorage.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
 #include "engine/Settings.h"
@@ -22,7 +23,6 @@
 #include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/missionsPanel/Mission.h"
 #include "platform/SilentAudio.h"
-#include "TextureStorage.h"
 #include "velora/TextField.h"
 
 namespace missiontest {
@@ -87,14 +87,16 @@ class MissionWorld : public widgettest::WidgetFixture {
     m.on(M::REMOVE_FROM_PANEL, [&e](velora::Event&) { ++e.remove; });
     m.on(M::READY_TO_CREATE, [&e](velora::Event&) { ++e.ready; });
   }
-  // Every text shown under an object, depth first.
-  static bool showsText(const velora::DisplayObject& root, const std::string& text) {
+  // Whether a text field under the object shows that text; a list's culling of rows out of view
+  // is not counted as hiding when anyVisibility.
+  static bool showsText(const velora::DisplayObject& root, const std::string& text,
+                        bool anyVisibility = false) {
     if (auto* t = dynamic_cast<const velora::TextField*>(&root))
-      return t->text() == text && t->visible();
+      return t->text() == text && (anyVisibility || t->visible());
     if (auto* s = dynamic_cast<const velora::Sprite*>(&root)) {
-      if (!s->visible()) return false;
+      if (!anyVisibility && !s->visible()) return false;
       for (int i = 0; i < s->numChildren(); ++i)
-        if (showsText(*s->getChildAt(i), text)) return true;
+        if (showsText(*s->getChildAt(i), text, anyVisibility)) return true;
     }
     return false;
   }

@@ -1,5 +1,3 @@
-#include "gameDisplay/MissionsPanel.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 #include "MissionWorld.h"
 #include "engine/storageSystem/Data.h"
 #include "engine/ui/stackScroll/StackScroll.h"
+#include "gameDisplay/MissionsPanel.h"
 #include "gameDisplay/NotificationTypes.h"
 #include "gameDisplay/missionsPanel/ComboMission.h"
 #include "gameDisplay/missionsPanel/TitlePanelItem.h"
@@ -20,11 +19,10 @@ using gameDisplay::missionsPanel::ComboMission;
 using gameDisplay::missionsPanel::Mission;
 using gameDisplay::missionsPanel::TitlePanelItem;
 
-const std::vector<std::string> kMainIds{"mmcr_max_0", "mmcr_max_1", "mmcr_max_2", "mmcr_max_3",
-                                        "mmc_sale_0", "mmcr_1",     "mmcr_2",     "mmcr_3",
-                                        "mmcr_4",     "mmcr_5",     "mmcr_6",     "mmcr_7",
-                                        "mmcr_8"};
-const std::vector<std::string> kAdditionalIds{"em1",   "em2",   "em3",   "em4",   "em5",  "em5_4",
+const std::vector<std::string> kMainIds{
+    "mmcr_max_0", "mmcr_max_1", "mmcr_max_2", "mmcr_max_3", "mmc_sale_0", "mmcr_1", "mmcr_2",
+    "mmcr_3",     "mmcr_4",     "mmcr_5",     "mmcr_6",     "mmcr_7",     "mmcr_8"};
+const std::vector<std::string> kAdditionalIds{"em1",   "em2",   "em3",   "em4",   "em5",   "em5_4",
                                               "em5_2", "em5_1", "em6",   "em6_1", "em6_2", "em5_3",
                                               "em8_1", "em6_3", "em6_4", "em8"};
 
@@ -61,6 +59,21 @@ class MissionsPanelTest : public MissionWorld {
         out.push_back("other");
     }
     return out;
+  }
+  // Scrolls the list until the mission's Ok lies in view under the title bar, then taps it.
+  bool pressOkInList(const std::string& id) {
+    auto& list = panel->getList();
+    const double top = list.localToGlobal({0, 0}).y;
+    for (int step = 0; step <= 20; ++step) {
+      list.setPosition(step / 20.0);
+      seconds(1);
+      auto* ok = mission(id).getOkButton();
+      if (!ok) return false;
+      const auto b = ok->getBounds(nullptr);
+      if (b.y >= top + MissionsPanel::TITLE_HEIGHT && b.y + b.height <= top + list.getHeight())
+        return pressOk(mission(id));
+    }
+    return false;
   }
   bool noticeShown() const {
     return notices.getNumberOfNotifs(gameDisplay::NotificationTypes::PERMANENT,
@@ -107,14 +120,14 @@ TEST_F(MissionsPanelTest, TheNoticeFollowsThePrizesAwaitingAnywhere) {
   EXPECT_TRUE(noticeShown());
   board.changeValue("maxBusinessLevel", 3);
   EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{gameDisplay::SoundsNames::MISSION_COMPLETE,
-                                                       gameDisplay::SoundsNames::MISSION_COMPLETE}));
+                                                      gameDisplay::SoundsNames::MISSION_COMPLETE}));
 
-  ASSERT_TRUE(pressOk(mission("em1")));
+  ASSERT_TRUE(pressOkInList("em1"));
   EXPECT_TRUE(noticeShown());
   EXPECT_EQ(added, 1);
 
   // Stage 2 is met as soon as stage 1 is collected: the notice goes and comes back.
-  ASSERT_TRUE(pressOk(mission("mmcr_max_0")));
+  ASSERT_TRUE(pressOkInList("mmcr_max_0"));
   EXPECT_TRUE(noticeShown());
   EXPECT_EQ(removed, 1);
   EXPECT_EQ(added, 2);
@@ -123,7 +136,7 @@ TEST_F(MissionsPanelTest, TheNoticeFollowsThePrizesAwaitingAnywhere) {
   EXPECT_EQ(played[3], gameDisplay::SoundsNames::MISSION_OK_BUTTON);
   EXPECT_EQ(played[4], gameDisplay::SoundsNames::MISSION_COMPLETE);
 
-  ASSERT_TRUE(pressOk(mission("mmcr_max_0")));
+  ASSERT_TRUE(pressOkInList("mmcr_max_0"));
   EXPECT_FALSE(noticeShown());
 }
 
@@ -164,10 +177,12 @@ TEST_F(MissionsPanelTest, TheCatalogueHoldsTheChainFigures) {
   auto& wood = dynamic_cast<ComboMission&>(mission("mmcr_1"));
   EXPECT_EQ(wood.getStagesCount(), 5);
   EXPECT_EQ(wood.descriptionText(), "Produce 2 K\nwood.");
+  printf("pressed %d stage %d\n", pressOkInList("mmcr_max_0"),
+         dynamic_cast<ComboMission&>(mission("mmcr_max_0")).getStage());
   board.changeValue("timberForAllTime", 1);
   auto& timber = dynamic_cast<ComboMission&>(mission("mmcr_2"));
   EXPECT_EQ(timber.descriptionText(), "Produce 12 K\nboards.");
-  EXPECT_TRUE(showsText(timber, "$ 15 K"));
+  EXPECT_TRUE(showsText(timber, "$ 15 K", true));
   board.changeValue("carsForAllTime", 1);
   EXPECT_EQ(mission("mmcr_7").descriptionText(), "Produce\n11.1 T cars.");
 }

@@ -126,9 +126,7 @@ void LevelProgressLine::centreXpBlock() {
                         BAR_Y + BAR_HEIGHT / 2 - tfLeftXp_->height() / 2);
 }
 
-void LevelProgressLine::placeLight() {
-  light_->setX(std::max(0.0, getFillWidth() - 0.8));
-}
+void LevelProgressLine::placeLight() { light_->setX(std::max(0.0, getFillWidth() - 0.8)); }
 
 double LevelProgressLine::getFillWidth() const { return line_->quadWidth(); }
 

@@ -63,8 +63,8 @@ MainPanelItem::MainPanelItem(double width, LevelAndXp& levelAndXp, PlayerInfo& p
   addChild(photo);
   addChild(playerNameView_);
   addChild(companyNameView_);
-  const double blockBottom = std::max(photo->y() + photo->height(),
-                                      companyNameView_->y() + companyNameView_->height());
+  const double blockBottom =
+      std::max(photo->y() + photo->height(), companyNameView_->y() + companyNameView_->height());
 
   pLevelProgress_ = std::make_shared<LevelProgressLine>(*Main::animClock, kLineWidth);
   pLevelProgress_->setPosition(std::round((width - kLineWidth) / 2), std::round(blockBottom + 5));
@@ -137,7 +137,8 @@ void MainPanelItem::startKeys() {
 
 void MainPanelItem::stopKeys() {
   isKeyboardVisible_ = false;
-  if (keyboard_) keyboard_->removeEventListener(VirtualKeyboard::KEY_DOWN, this, &MainPanelItem::onKey);
+  if (keyboard_)
+    keyboard_->removeEventListener(VirtualKeyboard::KEY_DOWN, this, &MainPanelItem::onKey);
 }
 
 void MainPanelItem::onKey(velora::Event& e) {

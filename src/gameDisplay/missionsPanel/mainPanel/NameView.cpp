@@ -67,10 +67,9 @@ void NameView::layoutBorder() {
   const double w = width_ - kButtonSize - 4;
   const double h = name_->height();
   const double y = name_->y();
-  for (auto [qx, qy, qw, qh] : {std::array<double, 4>{-2, y, w + 2, 1},
-                                std::array<double, 4>{-2, y + h - 1, w + 2, 1},
-                                std::array<double, 4>{-2, y, 1, h},
-                                std::array<double, 4>{w - 1, y, 1, h}}) {
+  for (auto [qx, qy, qw, qh] :
+       {std::array<double, 4>{-2, y, w + 2, 1}, std::array<double, 4>{-2, y + h - 1, w + 2, 1},
+        std::array<double, 4>{-2, y, 1, h}, std::array<double, 4>{w - 1, y, 1, h}}) {
     auto q = std::make_shared<velora::Quad>(qw, qh, kBorderColor);
     q->setPosition(qx, qy);
     border_->addChild(q);

@@ -61,7 +61,8 @@ void Puzzle::create() {
   }
 
   // Money ends at the middle of the row and the stars start there.
-  auto prize = makePrizeLine("$ " + LargeNumbers::getLargeString(prizeMoney_, "M"), prizeStars_, "");
+  auto prize =
+      makePrizeLine("$ " + LargeNumbers::getLargeString(prizeMoney_, "M"), prizeStars_, "");
   const double prizeY = tilesY + NumberView::HEIGHT + 3;
   const double moneyWidth = prize->getChildAt(0)->width();
   prize->setPosition(std::round(width_ / 2 - moneyWidth - 6), prizeY);

@@ -1,10 +1,9 @@
-#include "gameDisplay/missionsPanel/mainPanel/MainPanelItem.h"
-
 #include <gtest/gtest.h>
 
 #include "../MissionWorld.h"
 #include "engine/ui/AnimButton.h"
 #include "gameDisplay/missionsPanel/mainPanel/LevelProgressLine.h"
+#include "gameDisplay/missionsPanel/mainPanel/MainPanelItem.h"
 #include "gameDisplay/missionsPanel/mainPanel/NameView.h"
 
 namespace missiontest {
@@ -36,7 +35,9 @@ class PlayerCardTest : public MissionWorld {
   }
   // A released key; letters carry their character code.
   void key(std::uint32_t keyCode, std::uint32_t charCode) { velora->keyUp(keyCode, charCode); }
-  void type(char c) { key(static_cast<std::uint32_t>(std::toupper(c)), static_cast<unsigned char>(c)); }
+  void type(char c) {
+    key(static_cast<std::uint32_t>(std::toupper(c)), static_cast<unsigned char>(c));
+  }
 
   std::shared_ptr<MainPanelItem> card;
   int keyboardRequests = 0;

@@ -1,10 +1,9 @@
-#include "gameDisplay/missionsPanel/otherExtraMissions/Puzzle.h"
-
 #include <gtest/gtest.h>
 
 #include "../MissionWorld.h"
 #include "gameDisplay/missionsPanel/MissionAssets.h"
 #include "gameDisplay/missionsPanel/otherExtraMissions/NumberView.h"
+#include "gameDisplay/missionsPanel/otherExtraMissions/Puzzle.h"
 
 namespace missiontest {
 namespace {

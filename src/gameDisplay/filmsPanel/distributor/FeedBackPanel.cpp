@@ -1,0 +1,26 @@
+#include "gameDisplay/filmsPanel/distributor/FeedBackPanel.h"
+
+#include "AppFonts.h"
+#include "AppStrings.h"
+
+namespace gameDisplay::filmsPanel::distributor {
+
+FeedBackPanel::FeedBackPanel(double width) {
+  const auto text = [&](double w, const std::string& s, double size, std::uint32_t color,
+                        double y) {
+    auto tf =
+        std::make_shared<velora::TextField>(w, size + 6, s, AppFonts::NEW_MAIN_FONT, size, color);
+    tf->setY(y);
+    addChild(tf);
+    return tf;
+  };
+  tfTitle = text(width, AppStrings::feedbackAnalyse.toString(), 9.5, 0x7898EB, 0);
+  tfThemes = text(width, AppStrings::themes.toString(), 8.5, 0xFFFFFF, 16);
+  tfThemesValue = text(width, "0", 8.5, 0x15B8FF, 16);
+  tfThemesValue->setHAlign(velora::HAlign::Right);
+  tfAllocation = text(width, AppStrings::attributesAlloc.toString(), 8.5, 0xFFFFFF, 30);
+  tfAllocationValue = text(width, "0", 8.5, 0x15B8FF, 30);
+  tfAllocationValue->setHAlign(velora::HAlign::Right);
+}
+
+}  // namespace gameDisplay::filmsPanel::distributor

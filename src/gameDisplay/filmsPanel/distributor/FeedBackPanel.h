@@ -1,0 +1,17 @@
+#pragma once
+// The review box: how well the themes matched and how the points were spread, out of 10.
+#include <memory>
+
+#include "velora/Sprite.h"
+#include "velora/TextField.h"
+
+namespace gameDisplay::filmsPanel::distributor {
+
+class FeedBackPanel : public velora::Sprite {
+ public:
+  explicit FeedBackPanel(double width);
+  std::shared_ptr<velora::TextField> tfTitle, tfThemes, tfThemesValue, tfAllocation,
+      tfAllocationValue;
+};
+
+}  // namespace gameDisplay::filmsPanel::distributor
