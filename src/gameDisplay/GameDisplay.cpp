@@ -34,6 +34,7 @@
 #include "gameDisplay/MarketPanel.h"
 #include "gameDisplay/MiningPanel.h"
 #include "gameDisplay/PyramidPanel.h"
+#include "gameDisplay/filmsPanel/FilmsPanel.h"
 #include "gameDisplay/Managers.h"
 #include "gameDisplay/MissionsPanel.h"
 #include "gameDisplay/MoneyStatistics.h"
@@ -194,6 +195,12 @@ void GameDisplay::onCreate() {
   ventures.pyramidAverageMultiplier = [p = pyramidPanel_.get()] {
     return p->getAverageMultiplier();
   };
+
+  // The film studio, hidden until its venture card opens it; just above the pyramid game.
+  filmsPanel_ = std::make_shared<filmsPanel::FilmsPanel>(w, h, *money_, *informator_);
+  addChildAt(filmsPanel_, getChildIndex(pyramidPanel_.get()) + 1);
+  filmsPanel_->hide();
+  ventures.showFilms = [p = filmsPanel_.get()] { p->show(); };
 
   // The business list: 340 wide and centred on wide canvases, the whole width otherwise.
   const double listWidth = 340 < 0.9 * w ? 340 : w;

@@ -78,6 +78,9 @@ class VideoLoadingPanel;
 namespace settingsPanel {
 class SettingsPanel;
 }
+namespace filmsPanel {
+class FilmsPanel;
+}
 namespace miniGame3cup {
 class MiniGame3cup;
 }
@@ -121,6 +124,7 @@ class GameDisplay : public engine::displaySystem::Display {
   TopPanel* getTopPanel() const { return topPanel_.get(); }
   MiningPanel* getMiningPanel() const { return miningPanel_.get(); }
   PyramidPanel* getPyramidPanel() const { return pyramidPanel_.get(); }
+  filmsPanel::FilmsPanel* getFilmsPanel() const { return filmsPanel_.get(); }
   BankPanel* getBankPanel() const { return bankPanel_.get(); }
   BusinessControlPanel* getBusinessControlPanel() const { return businessControlPanel_.get(); }
   engine::Settings* getSettings() const { return settings_.get(); }
@@ -179,6 +183,7 @@ class GameDisplay : public engine::displaySystem::Display {
   std::shared_ptr<MarketPanel> marketPanel_;
   std::shared_ptr<MiningPanel> miningPanel_;
   std::shared_ptr<PyramidPanel> pyramidPanel_;
+  std::shared_ptr<filmsPanel::FilmsPanel> filmsPanel_;
   std::shared_ptr<velora::BlurFilter> blur_;
   // The saved objects that are no panel, kept alive here.
   std::unique_ptr<otherStoreObjects::MoneyAndStars> moneyAndStars_;

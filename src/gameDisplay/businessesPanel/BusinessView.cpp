@@ -1,5 +1,7 @@
 #include "gameDisplay/businessesPanel/BusinessView.h"
 
+#include "gameDisplay/other/TouchMeRect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -127,7 +129,7 @@ BusinessView::~BusinessView() {
   upgrades_.removeListenersOf(this);
   auto& clock = animClock();
   if (tfUnlockCost_) clock.removeTweens(tfUnlockCost_.get());
-  if (touchMeRect_) clock.removeTweens(touchMeRect_.get());
+  if (touchMeRect_) touchMeRect_->destroy();
   for (auto* r : {lockTouchDispetcher_.get(), pictureTouch_.get(), middleTouch_.get()})
     if (r) r->destroy();
   if (bUpgrade_) bUpgrade_->removeListenersOf(this);
@@ -621,23 +623,16 @@ void BusinessView::onUpgradesUpdate() {
 void BusinessView::showTouchMe() {
   if (touchMeMade_) return;
   touchMeMade_ = true;
-  // A plain hint: a pulsing light over the picture.
-  touchMeRect_ = std::make_shared<velora::Quad>(PICTURE_WIDTH, sizeHeight_, 0xffffff);
+  touchMeRect_ = std::make_shared<gameDisplay::other::TouchMeRect>(PICTURE_WIDTH, sizeHeight_);
+  // The picture under it still takes the tap that opens the business card.
   touchMeRect_->setTouchable(false);
-  touchMeRect_->setBlendMode(velora::BlendMode::Add);
-  touchMeRect_->setAlpha(0);
   pictureColumn_->addChild(touchMeRect_);
-  animClock()
-      .tween(touchMeRect_, 0.6, velora::Transitions::easeInOut)
-      ->fadeTo(0.35)
-      .repeatCount(0)
-      .reverse();
+  touchMeRect_->play();
 }
 
 void BusinessView::removeTouchMe() {
   if (!touchMeRect_) return;
-  animClock().removeTweens(touchMeRect_.get());
-  touchMeRect_->removeFromParent();
+  touchMeRect_->destroy();
   touchMeRect_.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The row of one business in the business list: lock layer, picture, production and upgrade.
+#include "gameDisplay/other/TouchMeRect.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -139,7 +140,7 @@ class BusinessView : public PanelItem {
   bool lightSpeedAchived_ = false;
   bool started_ = false;
   bool listensUpgrades_ = false;
-  std::shared_ptr<velora::Quad> touchMeRect_;
+  std::shared_ptr<gameDisplay::other::TouchMeRect> touchMeRect_;
   bool touchMeMade_ = false;
 
   std::shared_ptr<velora::Sprite> pictureColumn_, middle_, upgradeColumn_, strip_;

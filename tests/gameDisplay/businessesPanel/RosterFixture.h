@@ -18,6 +18,7 @@
 #include "gameDisplay/ResourceStorage.h"
 #include "gameDisplay/Upgrades.h"
 #include "gameDisplay/businessesPanel/BusinessView.h"
+#include "Main.h"
 #include "support/VeloraHarness.h"
 
 namespace rosterTest {
@@ -36,6 +37,11 @@ class RosterFixture : public ::testing::Test {
     ~Texts() { engine::appStringsSystem::AppStringsControl::resetForTests(); }
   } texts;
   testsupport::VeloraHarness h{303, 540, 303, 540};
+  // Shared widgets of the rows animate on the game's clock.
+  struct GameClock {
+    explicit GameClock(velora::Juggler& j) { Main::animClock = &j; }
+    ~GameClock() { Main::animClock = nullptr; }
+  } gameClock{h.velora().juggler()};
   engine::Counter money{500};
   engine::Counter stars{0};
   gameDisplay::ResourceStorage stock;

@@ -1,0 +1,25 @@
+#pragma once
+// Small display pieces the game's panels and cards build their layouts from.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/ui/CanvasExtended.h"
+#include "velora/TextField.h"
+
+namespace gameDisplay::other {
+
+class WidgetParts {
+ public:
+  // A fixed-size text that lets touches pass through to what lies under it.
+  static std::shared_ptr<velora::TextField> label(double w, double h, const std::string& s,
+                                                  const char* font, double size,
+                                                  std::uint32_t color, velora::HAlign align);
+
+  // A filled rounded rectangle with its top-left corner at (x, y).
+  static std::shared_ptr<engine::ui::CanvasExtended> roundRect(double x, double y, double w,
+                                                               double h, double r,
+                                                               std::uint32_t color);
+};
+
+}  // namespace gameDisplay::other
