@@ -27,6 +27,7 @@
 #include "gameDisplay/businessControlPanel/AttributeView.h"
 #include "gameDisplay/businessControlPanel/DescriptionView.h"
 #include "gameDisplay/other/SimpleTextButton.h"
+#include "gameDisplay/other/WidgetParts.h"
 #include "gameDisplay/upgrades/UpgradeCard.h"
 #include "velora/Canvas.h"
 #include "velora/Velora.h"
@@ -39,6 +40,7 @@ using engine::ui::TouchDispetcher;
 using engine::utils::LargeNumbers;
 using engine::utils::virtualKeyboard::VirtualKeyboard;
 using engine::utils::virtualKeyboard::VirtualKeyboardEvent;
+using gameDisplay::other::WidgetParts;
 using upgrades::UpgradeCard;
 using velora::HAlign;
 using velora::TextField;
@@ -61,23 +63,6 @@ constexpr double kButtonsY = 104, kButtonH = 22;
 constexpr double kTitleY = 134;
 constexpr double kListY = 160;
 constexpr double kMaxCardHeight = 400;
-
-std::shared_ptr<TextField> text(double w, double h, const std::string& s, const char* font,
-                                double size, std::uint32_t color, HAlign align) {
-  auto tf = std::make_shared<TextField>(w, h, s, font, size, color);
-  tf->setHAlign(align);
-  tf->setTouchable(false);
-  return tf;
-}
-
-std::shared_ptr<engine::ui::CanvasExtended> roundRect(double x, double y, double w, double h,
-                                                      double r, std::uint32_t color) {
-  auto c = std::make_shared<engine::ui::CanvasExtended>();
-  c->beginFill(color);
-  c->drawRoundRectangle(x, y, w, h, r);
-  c->endFill();
-  return c;
-}
 
 std::string upper(const std::string& s) { return engine::ui::PressButtonWithText::toUpper(s); }
 
@@ -189,8 +174,9 @@ void BusinessControlPanel::build() {
                      std::round(roomTop + (room - cardH) / 2));
   addChild(card_);
   // The card's face takes the touches that miss its controls, so they never reach the dim.
-  card_->addChild(roundRect(0, 0, CARD_WIDTH, cardH, 12, kCardColor));
-  card_->addChild(roundRect(6, 6, CARD_WIDTH - 12, kButtonsY + kButtonH + 6 - 6, 9, kHeaderColor));
+  card_->addChild(WidgetParts::roundRect(0, 0, CARD_WIDTH, cardH, 12, kCardColor));
+  card_->addChild(
+      WidgetParts::roundRect(6, 6, CARD_WIDTH - 12, kButtonsY + kButtonH + 6 - 6, 9, kHeaderColor));
 
   buildHeader();
   buildUpgradesTitle(kTitleY);
@@ -230,7 +216,8 @@ void BusinessControlPanel::buildHeader() {
   nameFrame_->setVisible(false);
   card_->addChild(nameFrame_);
 
-  tfName_ = text(10, kNameH, "", AppFonts::BUSINESS_TITLE_FONT, 12, kNameColor, HAlign::Left);
+  tfName_ = WidgetParts::label(10, kNameH, "", AppFonts::BUSINESS_TITLE_FONT, 12, kNameColor,
+                               HAlign::Left);
   tfName_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
   tfName_->setWordWrap(false);
   tfName_->setPosition(kNameX, kNameY);
@@ -239,8 +226,8 @@ void BusinessControlPanel::buildHeader() {
   auto worker = workerIcon();
   worker->setPosition(kNameX + 1, 33);
   card_->addChild(worker);
-  tfManager_ =
-      text(kNameW + 16, 14, "", AppFonts::MANAGER_NAME_FONT, 8.5, kMutedColor, HAlign::Left);
+  tfManager_ = WidgetParts::label(kNameW + 16, 14, "", AppFonts::MANAGER_NAME_FONT, 8.5,
+                                  kMutedColor, HAlign::Left);
   tfManager_->setPosition(kNameX + 14, 31);
   card_->addChild(tfManager_);
 
@@ -315,9 +302,10 @@ void BusinessControlPanel::buildUpgradesTitle(double y) {
   ribbon->drawPolygon({{w + 8, 5}, {w - 6, 5}, {w - 6, h + 3}, {w + 8, h + 3}, {w + 3, h / 2 + 4}});
   ribbon->endFill();
   plate->addChild(ribbon);
-  plate->addChild(roundRect(0, 0, w, h, 4, kRibbonColor));
-  tfUpgradesTitle_ = text(w, h, russian ? "УЛУЧШЕНИЯ" : "UPGRADES",
-                          AppFonts::SUPER_UPGRADE_TITLE_FONT, 11, 0xFFFFFF, HAlign::Center);
+  plate->addChild(WidgetParts::roundRect(0, 0, w, h, 4, kRibbonColor));
+  tfUpgradesTitle_ =
+      WidgetParts::label(w, h, russian ? "УЛУЧШЕНИЯ" : "UPGRADES",
+                         AppFonts::SUPER_UPGRADE_TITLE_FONT, 11, 0xFFFFFF, HAlign::Center);
   plate->addChild(tfUpgradesTitle_);
   plate->setPosition((CARD_WIDTH - w) / 2, y);
   plate->setTouchable(false);

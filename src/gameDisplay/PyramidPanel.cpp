@@ -25,6 +25,7 @@
 #include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/other/BidPercentsPanel.h"
 #include "gameDisplay/other/SimpleTextButton.h"
+#include "gameDisplay/other/WidgetParts.h"
 #include "gameDisplay/pyramidPanel/PyramidItem.h"
 #include "velora/Image.h"
 #include "velora/Random.h"
@@ -36,6 +37,7 @@ namespace gameDisplay {
 
 using engine::ui::TouchDispetcher;
 using engine::utils::LargeNumbers;
+using gameDisplay::other::WidgetParts;
 using pyramidPanel::PyramidItem;
 using velora::HAlign;
 using velora::TextField;
@@ -58,14 +60,6 @@ constexpr double kHintDelay = 1, kHintFade = 0.5;
 // The first index and the length of each row, top to bottom.
 constexpr int kRowStart[3] = {0, 2, 5};
 constexpr int kRowLength[3] = {2, 3, 4};
-
-std::shared_ptr<TextField> text(double w, double h, const std::string& s, const char* font,
-                                double size, std::uint32_t color, HAlign align) {
-  auto tf = std::make_shared<TextField>(w, h, s, font, size, color);
-  tf->setHAlign(align);
-  tf->setTouchable(false);
-  return tf;
-}
 
 std::shared_ptr<velora::Texture> picture(const char* name) {
   auto t = velora::Texture::fromSvg(name, Main::scaleFHDtoCD, 3);
@@ -153,8 +147,9 @@ void PyramidPanel::build() {
 }
 
 double PyramidPanel::buildHeader(double y) {
-  auto title = text(BOX_WIDTH - 2 * (kCloseSize + 10), 28, AppStrings::pyramid.toString(),
-                    AppFonts::PANEL_TITLE_FONT, 20, kTitleColor, HAlign::Center);
+  auto title =
+      WidgetParts::label(BOX_WIDTH - 2 * (kCloseSize + 10), 28, AppStrings::pyramid.toString(),
+                         AppFonts::PANEL_TITLE_FONT, 20, kTitleColor, HAlign::Center);
   title->setPosition(kCloseSize + 10, y);
   box_->addChild(title);
 
@@ -167,8 +162,9 @@ double PyramidPanel::buildHeader(double y) {
   bClose_->getTouchDispetcher().addEventListener(TouchDispetcher::TOUCH, this, &PyramidPanel::hide);
   y += 32;
 
-  tfDescription_ = text(BOX_WIDTH - 2 * kPad, 10, AppStrings::pyramidDescription.toString(),
-                        AppFonts::MAIN_FONT, 8, kMutedColor, HAlign::Center);
+  tfDescription_ =
+      WidgetParts::label(BOX_WIDTH - 2 * kPad, 10, AppStrings::pyramidDescription.toString(),
+                         AppFonts::MAIN_FONT, 8, kMutedColor, HAlign::Center);
   tfDescription_->setWordWrap(true);
   tfDescription_->setAutoSize(velora::TextFieldAutoSize::Vertical);
   tfDescription_->setPosition(kPad, y);
@@ -178,25 +174,26 @@ double PyramidPanel::buildHeader(double y) {
 
 double PyramidPanel::buildFigures(double y) {
   const double side = 80;
-  auto bidTitle =
-      text(side, 12, AppStrings::bid.toString(), AppFonts::MAIN_FONT, 8, kMutedColor, HAlign::Left);
+  auto bidTitle = WidgetParts::label(side, 12, AppStrings::bid.toString(), AppFonts::MAIN_FONT, 8,
+                                     kMutedColor, HAlign::Left);
   bidTitle->setPosition(kPad + 2, y);
   box_->addChild(bidTitle);
-  tfBid_ = text(side, 18, "$ 0", AppFonts::MONEY_AND_STARS_ECOFONT, 12, kAmountColor, HAlign::Left);
+  tfBid_ = WidgetParts::label(side, 18, "$ 0", AppFonts::MONEY_AND_STARS_ECOFONT, 12, kAmountColor,
+                              HAlign::Left);
   tfBid_->setPosition(kPad + 2, y + 12);
   box_->addChild(tfBid_);
 
-  tfMultiplier_ = text(BOX_WIDTH - 2 * side - 2 * kPad, 30, multiplierText(1), AppFonts::X_FONT, 18,
-                       kMultiplierColor, HAlign::Center);
+  tfMultiplier_ = WidgetParts::label(BOX_WIDTH - 2 * side - 2 * kPad, 30, multiplierText(1),
+                                     AppFonts::X_FONT, 18, kMultiplierColor, HAlign::Center);
   tfMultiplier_->setPosition(kPad + side, y);
   box_->addChild(tfMultiplier_);
 
-  auto prizeTitle = text(side, 12, AppStrings::prize.toString(), AppFonts::MAIN_FONT, 8,
-                         kMutedColor, HAlign::Right);
+  auto prizeTitle = WidgetParts::label(side, 12, AppStrings::prize.toString(), AppFonts::MAIN_FONT,
+                                       8, kMutedColor, HAlign::Right);
   prizeTitle->setPosition(BOX_WIDTH - kPad - 2 - side, y);
   box_->addChild(prizeTitle);
-  tfPrize_ =
-      text(side, 18, "$ 0", AppFonts::MONEY_AND_STARS_ECOFONT, 12, ACTIVE_COLOR, HAlign::Right);
+  tfPrize_ = WidgetParts::label(side, 18, "$ 0", AppFonts::MONEY_AND_STARS_ECOFONT, 12,
+                                ACTIVE_COLOR, HAlign::Right);
   tfPrize_->setPosition(BOX_WIDTH - kPad - 2 - side, y + 12);
   box_->addChild(tfPrize_);
   return y + 36;
@@ -229,8 +226,9 @@ double PyramidPanel::buildPyramid(double y) {
       aPyramidItems_[index] = item;
     }
     const double rangeX = left + rowWidth + 5;
-    auto range = text(BOX_WIDTH - 6 - rangeX, 14, ranges[row]->toString(),
-                      AppFonts::FROM_TO_PYRAMID_FONT, 7.5, kAmountColor, HAlign::Left);
+    auto range =
+        WidgetParts::label(BOX_WIDTH - 6 - rangeX, 14, ranges[row]->toString(),
+                           AppFonts::FROM_TO_PYRAMID_FONT, 7.5, kAmountColor, HAlign::Left);
     range->setPosition(rangeX, y + kCellsTop + row * CELL_STEP + (PyramidItem::SIZE - 14) / 2);
     box_->addChild(range);
   }
@@ -238,12 +236,13 @@ double PyramidPanel::buildPyramid(double y) {
   // Left of the top row: why its cells stay shut with a small bid.
   bidFrom_ = std::make_shared<velora::Sprite>();
   const double hintRight = middle - (CELL_STEP + PyramidItem::SIZE) / 2 - 6;
-  auto need = text(hintRight - 8, 18, AppStrings::needBidFrom.toString(), AppFonts::MAIN_FONT, 7,
-                   kHintColor, HAlign::Right);
+  auto need = WidgetParts::label(hintRight - 8, 18, AppStrings::needBidFrom.toString(),
+                                 AppFonts::MAIN_FONT, 7, kHintColor, HAlign::Right);
   need->setPosition(8, 0);
   bidFrom_->addChild(need);
-  auto percent = text(hintRight - 8, 14, engine::utils::numberText(TOP_ROW_PERCENT) + "%",
-                      AppFonts::MONEY_AND_STARS_ECOFONT, 11, kHintColor, HAlign::Right);
+  auto percent =
+      WidgetParts::label(hintRight - 8, 14, engine::utils::numberText(TOP_ROW_PERCENT) + "%",
+                         AppFonts::MONEY_AND_STARS_ECOFONT, 11, kHintColor, HAlign::Right);
   percent->setPosition(8, 17);
   bidFrom_->addChild(percent);
   bidFrom_->setPosition(0, y + kCellsTop - 4);

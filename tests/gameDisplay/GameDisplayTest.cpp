@@ -45,12 +45,16 @@ TEST(GameDisplay, FirstSaveComesSixtySecondsAfterTheStart) {
 TEST(GameDisplay, SavedMoneyComesBackInTheNextRun) {
   auto saves = std::make_shared<platform::MemoryStore>();
   {
-    GameHarness first({.saves = saves});
+    GameHarness::Options run;
+    run.saves = saves;
+    GameHarness first(run);
     first.bootToGame();
     first.game()->getMoney()->setNumber(12345);
     ASSERT_TRUE(first.game()->getGameStorage()->store());
   }
-  GameHarness second({.saves = saves});
+  GameHarness::Options rerun;
+  rerun.saves = saves;
+  GameHarness second(rerun);
   second.bootToGame();
   EXPECT_EQ(second.game()->getMoney()->getNumber(), 12345);
 }
@@ -67,7 +71,10 @@ TEST(GameDisplay, ListWidthFollowsTheCanvas) {
       {810, 1080, 340, 32.5, true},  // 405 x 540
   };
   for (const ListCase& c : cases) {
-    GameHarness game({.windowW = c.windowW, .windowH = c.windowH});
+    GameHarness::Options screen;
+    screen.windowW = c.windowW;
+    screen.windowH = c.windowH;
+    GameHarness game(screen);
     game.bootToGame();
     auto* list = game.game()->getBusinessPanel();
     ASSERT_NE(list, nullptr);

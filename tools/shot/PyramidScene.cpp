@@ -18,7 +18,7 @@
 #include "gameDisplay/pyramidPanel/PyramidItem.h"
 #include "platform/Device.h"
 #include "platform/SilentAudio.h"
-#include "velora/Quad.h"
+#include "shot/GameBackdrop.h"
 #include "velora/Random.h"
 #include "velora/Timer.h"
 #include "velora/Velora.h"
@@ -64,13 +64,7 @@ void PyramidScene::build(velora::Velora& v) {
   Main::animClock = w->juggler.get();
   velora::Stage& s = v.stage();
   // A stand-in of the game behind the panel.
-  w->addChild(std::make_shared<velora::Quad>(s.stageWidth(), s.stageHeight(), 0x2B3350));
-  for (int i = 0; i < 7; ++i) {
-    auto row = std::make_shared<velora::Quad>(s.stageWidth() - 30, 64, i % 2 ? 0xFFF4D6 : 0xFFE8B0);
-    row->setPosition(15, 60 + i * 72);
-    w->addChild(row);
-  }
-  w->addChild(std::make_shared<velora::Quad>(s.stageWidth(), 47, 0x3B6FC4));
+  GameBackdrop::addTo(*w, s.stageWidth(), s.stageHeight());
   s.addChild(w);
 
   w->panel = std::make_shared<gameDisplay::PyramidPanel>(w->money, s.stageWidth(), s.stageHeight(),

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "shot/ConsentScene.h"
+#include "shot/FilmsScene.h"
 #include "shot/FrameScene.h"
 #include "shot/AdsSheet.h"
 #include "shot/ControlsSheet.h"
@@ -56,6 +57,8 @@ struct Table {
       {"vorbis", [](velora::Velora& v) { Main::start(v); }},
       {"missionsAdditional", MissionsScene::buildAdditional},
       {"pyramid", PyramidScene::build},
+      {"films", FilmsScene::buildStudio},
+      {"filmCreator", FilmsScene::buildCreator},
       {"pictures", PictureSheet::build},
       {"picturesLarge", PictureSheet::buildLargePictures},
       {"iconsLarge", PictureSheet::buildLargeIcons},

@@ -17,7 +17,7 @@
 #include "platform/Device.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/Url.h"
-#include "velora/Quad.h"
+#include "shot/GameBackdrop.h"
 #include "velora/Velora.h"
 
 namespace shot {
@@ -50,13 +50,7 @@ World& start(velora::Velora& v) {
   Main::animClock = w->juggler.get();
   velora::Stage& s = v.stage();
   // A stand-in of the game behind the overlay.
-  w->addChild(std::make_shared<velora::Quad>(s.stageWidth(), s.stageHeight(), 0x2B3350));
-  for (int i = 0; i < 7; ++i) {
-    auto row = std::make_shared<velora::Quad>(s.stageWidth() - 30, 64, i % 2 ? 0xFFF4D6 : 0xFFE8B0);
-    row->setPosition(15, 60 + i * 72);
-    w->addChild(row);
-  }
-  w->addChild(std::make_shared<velora::Quad>(s.stageWidth(), 47, 0x3B6FC4));
+  GameBackdrop::addTo(*w, s.stageWidth(), s.stageHeight());
   s.addChild(w);
   return *w;
 }

@@ -55,6 +55,14 @@ FilmsPanel::FilmsPanel(double width, double height, engine::Counter& money,
 
   mainPage_ = std::make_shared<velora::Sprite>();
   frame->addChild(mainPage_);
+  try {
+    auto plate = std::make_shared<velora::Image>(velora::Texture::fromSvg("iFilmTitlePlate", 1, 3));
+    plate->setPosition((FRAME_W - plate->width()) / 2, 4);
+    plate->setTouchable(false);
+    mainPage_->addChild(plate);
+  } catch (const std::exception&) {
+    // The title reads on the frame alone.
+  }
   auto title = std::make_shared<velora::TextField>(FRAME_W, 30, AppStrings::filmStudio.toString(),
                                                    AppFonts::PANEL_TITLE_FONT, 18, 0xFFE843);
   title->setHAlign(velora::HAlign::Center);

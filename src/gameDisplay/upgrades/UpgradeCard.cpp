@@ -14,11 +14,13 @@
 #include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/Upgrade.h"
 #include "gameDisplay/UpgradeTypes.h"
+#include "gameDisplay/other/WidgetParts.h"
 #include "velora/Assets.h"
 
 namespace gameDisplay::upgrades {
 
 using engine::ui::TouchDispetcher;
+using gameDisplay::other::WidgetParts;
 using velora::HAlign;
 using velora::TextField;
 
@@ -33,23 +35,6 @@ constexpr std::uint32_t kEffectColor = 0x8A8A8A;
 constexpr std::uint32_t kProfitColor = 0x3FA535;
 constexpr std::uint32_t kTimeColor = 0x1FA6FF;
 constexpr std::uint32_t kPillColor = 0x4E9F3D;
-
-std::shared_ptr<TextField> text(double w, double h, const std::string& s, const char* font,
-                                double size, std::uint32_t color, HAlign align) {
-  auto tf = std::make_shared<TextField>(w, h, s, font, size, color);
-  tf->setHAlign(align);
-  tf->setTouchable(false);
-  return tf;
-}
-
-std::shared_ptr<engine::ui::CanvasExtended> roundRect(double w, double h, double r,
-                                                      std::uint32_t color) {
-  auto c = std::make_shared<engine::ui::CanvasExtended>();
-  c->beginFill(color);
-  c->drawRoundRectangle(0, 0, w, h, r);
-  c->endFill();
-  return c;
-}
 
 // Pictures are made once for the run and shared by every row; an absent picture stays null.
 std::shared_ptr<velora::Texture> picture(const std::string& name) {
@@ -101,31 +86,33 @@ void UpgradeCard::build() {
   const double rowH = H - 3;
 
   lockLayout_ = std::make_shared<velora::Sprite>();
-  lockLayout_->addChild(roundRect(W, rowH, 6, kLockedRowColor));
-  tfHint_ = text(W - 10, rowH, AppStrings::buyPrevUpgrade.toString(), AppFonts::MAIN_FONT, 7.5,
-                 kHintColor, HAlign::Center);
+  lockLayout_->addChild(WidgetParts::roundRect(0, 0, W, rowH, 6, kLockedRowColor));
+  tfHint_ = WidgetParts::label(W - 10, rowH, AppStrings::buyPrevUpgrade.toString(),
+                               AppFonts::MAIN_FONT, 7.5, kHintColor, HAlign::Center);
   tfHint_->setX(5);
   lockLayout_->addChild(tfHint_);
 
   availableLayout_ = std::make_shared<velora::Sprite>();
-  availableLayout_->addChild(roundRect(W, rowH, 6, kRowColor));
+  availableLayout_->addChild(WidgetParts::roundRect(0, 0, W, rowH, 6, kRowColor));
   icon_ = std::make_shared<velora::Image>(greyAxe());
   icon_->setTouchable(false);
   availableLayout_->addChild(icon_);
 
   const double textX = 8 + kIconSize + 5;
   const double textW = W - kPillWidth - textX - 6;
-  tfTitle_ = text(textW, 15, "", AppFonts::UPGRADE_TITLE_FONT, 8.5, TITLE_COLOR, HAlign::Left);
+  tfTitle_ = WidgetParts::label(textW, 15, "", AppFonts::UPGRADE_TITLE_FONT, 8.5, TITLE_COLOR,
+                                HAlign::Left);
   tfTitle_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
   tfTitle_->setWordWrap(false);
   tfTitle_->setPosition(textX, 3);
   availableLayout_->addChild(tfTitle_);
-  tfEffect_ = text(10, 13, "", AppFonts::MAIN_FONT, 7, kEffectColor, HAlign::Left);
+  tfEffect_ = WidgetParts::label(10, 13, "", AppFonts::MAIN_FONT, 7, kEffectColor, HAlign::Left);
   tfEffect_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
   tfEffect_->setWordWrap(false);
   tfEffect_->setPosition(textX, 18);
   availableLayout_->addChild(tfEffect_);
-  tfPercent_ = text(10, 13, "", AppFonts::PLUS_PERCENT_NUM_FONT, 8, kProfitColor, HAlign::Left);
+  tfPercent_ = WidgetParts::label(10, 13, "", AppFonts::PLUS_PERCENT_NUM_FONT, 8, kProfitColor,
+                                  HAlign::Left);
   tfPercent_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
   tfPercent_->setWordWrap(false);
   tfPercent_->setY(18);
@@ -133,15 +120,15 @@ void UpgradeCard::build() {
 
   const double pillX = W - kPillWidth - 4;
   pricePill_ = std::make_shared<velora::Sprite>();
-  pricePill_->addChild(roundRect(kPillWidth, rowH - 6, 5, kPillColor));
+  pricePill_->addChild(WidgetParts::roundRect(0, 0, kPillWidth, rowH - 6, 5, kPillColor));
   pricePill_->setPosition(pillX, 3);
   pricePill_->setTouchable(false);
   availableLayout_->addChild(pricePill_);
-  tfPriceLabel_ =
-      text(kPillWidth, 12, "", AppFonts::MAIN_FONT, 6.5, PRICE_LABEL_COLOR, HAlign::Center);
+  tfPriceLabel_ = WidgetParts::label(kPillWidth, 12, "", AppFonts::MAIN_FONT, 6.5,
+                                     PRICE_LABEL_COLOR, HAlign::Center);
   availableLayout_->addChild(tfPriceLabel_);
-  tfPrice_ =
-      text(kPillWidth - 4, 14, "", AppFonts::MONEY_AND_STARS_FONT, 9.5, 0xFFFFFF, HAlign::Center);
+  tfPrice_ = WidgetParts::label(kPillWidth - 4, 14, "", AppFonts::MONEY_AND_STARS_FONT, 9.5,
+                                0xFFFFFF, HAlign::Center);
   tfPrice_->setPosition(pillX + 2, 17);
   availableLayout_->addChild(tfPrice_);
   showBought();

@@ -1,50 +1,15 @@
 #pragma once
 // A stage with its own virtual clock, and touches given in stage units.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "velora/Clock.h"
-#include "velora/Juggler.h"
-#include "velora/Stage.h"
-#include "velora/Velora.h"
+#include "support/StageFixture.h"
 
 namespace uitest {
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public testsupport::StageFixture {
  protected:
   static constexpr double W = 400;
   static constexpr double H = 800;
 
-  UiFixture() {
-    clock.makeCurrent();
-    velora =
-        std::make_unique<velora::Velora>(W, H, static_cast<int>(W), static_cast<int>(H), &clock);
-  }
-
-  velora::Stage& stage() { return velora->stage(); }
-  velora::Juggler& juggler() { return velora->juggler(); }
-
-  void down(double x, double y) { velora->touchDownAt(x, y); }
-  // One reported move: the framework delivers it at the next frame.
-  void moveTo(double x, double y) {
-    velora->touchMoveTo(x, y);
-    frames(1);
-  }
-  void up(double x, double y) { velora->touchUpAt(x, y); }
-  void tap(double x, double y) {
-    down(x, y);
-    up(x, y);
-  }
-  // Plays n logical frames exactly.
-  void frames(int n) {
-    const std::uint64_t target = velora->frameCount() + n;
-    while (velora->frameCount() < target) clock.advance(1);
-  }
-  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-
-  velora::Clock clock;
-  std::unique_ptr<velora::Velora> velora;
+  UiFixture() : StageFixture(W, H) {}
 };
 
 }  // namespace uitest

@@ -9,7 +9,7 @@
 #include "gameDisplay/businessesPanel/mainPanel/miniGameCard/MiniGameCard.h"
 #include "gameDisplay/filmsPanel/FilmsPanel.h"
 #include "support/GameHarness.h"
-#include "velora/Filter.h"
+#include "velora/BlurFilter.h"
 
 using gameDisplay::filmsPanel::FilmsPanel;
 using testsupport::GameHarness;
@@ -48,11 +48,28 @@ TEST_F(FilmsWiringTest, TheUnlockedCardOpensTheStudioAndTheBackdropClosesIt) {
   ASSERT_TRUE(studio().visible());
   EXPECT_FALSE(studio().isCreatorShown());
   EXPECT_NE(game.game()->getMainLayout()->filter(), nullptr);
-  // A tap on the dim backdrop, far outside the frame.
-  game.tap(5, 5);
+  // A tap on the dim backdrop, in the strip the frame leaves at the side of the narrow canvas.
+  game.tap(1, 300);
   game.advance(20);
   EXPECT_FALSE(studio().visible());
   EXPECT_EQ(game.game()->getMainLayout()->filter(), nullptr);
+}
+
+TEST_F(FilmsWiringTest, TheRefreshPictureButtonRenamesTheFilmInProgress) {
+  studio().show();
+  studio().onCreateNewFilm();
+  auto& creator = studio().creator();
+  const std::string first = creator.titleText().text();
+  ASSERT_EQ(studio().getNewFilm()->getName(), first);
+  // Titles may repeat by chance, so a few taps must bring a new one.
+  bool renamed = false;
+  for (int i = 0; i < 5 && !renamed; ++i) {
+    game.ui().tap(creator.refreshButton());
+    game.advance(20);
+    renamed = creator.titleText().text() != first;
+  }
+  EXPECT_TRUE(renamed);
+  EXPECT_EQ(studio().getNewFilm()->getName(), creator.titleText().text());
 }
 
 }  // namespace

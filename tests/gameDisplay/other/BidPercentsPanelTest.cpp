@@ -110,6 +110,8 @@ TEST_F(BidPercentsPanelTest, NoCellStaysMarkedAfterATap) {
   EXPECT_EQ(juggler().numAnimations(), 0);
   for (int i = 0; i < p->numChildren(); ++i) {
     auto* ripple = dynamic_cast<engine::ui::FillLayout*>(p->getChildAt(i));
-    if (ripple) EXPECT_EQ(ripple->numChildren(), 0);
+    if (ripple) {
+      EXPECT_EQ(ripple->numChildren(), 0);
+    }
   }
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/CanvasExtended.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
+#include "velora/Image.h"
+#include "velora/Texture.h"
 
 namespace gameDisplay::filmsPanel::filmCreatorPanel {
 
@@ -15,6 +17,15 @@ std::string upper(std::string s) {
   for (auto& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
+}
+
+// A picture of the page, or null where the pictures are not shipped (the page still works).
+std::shared_ptr<velora::Texture> picture(const char* name) {
+  try {
+    return velora::Texture::fromSvg(name, 1, 3);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 }  // namespace
 
@@ -36,15 +47,35 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
   auto title = text(upper(AppStrings::filmCreatorTitle.toString()), 0, 8, width, 13, 0xFFE843);
   title->setHAlign(velora::HAlign::Center);
   const double x0 = 12;
-  text(AppStrings::filmName.toString(), x0, 30, 120, 9, 0xC8D6FF);
-  tfName_ = text("Film 0", x0, 42, width - 2 * x0, 11);
-  auto refresh =
-      std::make_shared<other::SimpleTextButton>(animClock, 24, 18, 0x3F62C0, "↻", font, 11);
-  refresh->setPosition(width - x0 - 24, 30);
-  refresh->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH,
-                                   [this](velora::Event&) { refreshName(); });
-  addChild(refresh);
-  buttons_.push_back(refresh);
+  // The poster at the left, the title beside it, the refresh button at the right.
+  double nameX = x0;
+  if (auto poster = picture("iFilmPoster")) {
+    auto img = std::make_shared<velora::Image>(poster);
+    img->setSize(POSTER_W, POSTER_H);
+    img->setPosition(x0, 27);
+    img->setTouchable(false);
+    addChild(img);
+    nameX += POSTER_W + 7;
+  }
+  const double nameW = width - x0 - REFRESH_SIZE - nameX;
+  text(AppStrings::filmName.toString(), nameX, 30, nameW, 9, 0xC8D6FF);
+  tfName_ = text("Film 0", nameX, 42, nameW, 11);
+  bRefresh_ = std::make_shared<engine::ui::AnimButton>(animClock, REFRESH_SIZE, REFRESH_SIZE);
+  if (auto icon = picture("iFilmRefresh")) {
+    auto img = std::make_shared<velora::Image>(icon);
+    // Drawn smaller than the button, which keeps a finger-sized hit area.
+    img->setSize(REFRESH_ICON, REFRESH_ICON);
+    img->setPosition((REFRESH_SIZE - REFRESH_ICON) / 2, (REFRESH_SIZE - REFRESH_ICON) / 2);
+    bRefresh_->getLayout().addChild(img);
+  } else {
+    auto mark = std::make_shared<velora::TextField>(REFRESH_SIZE, REFRESH_SIZE, "↻", font, 16);
+    mark->setHAlign(velora::HAlign::Center);
+    bRefresh_->getLayout().addChild(mark);
+  }
+  bRefresh_->setPosition(width - x0 - REFRESH_SIZE + 8, 23);
+  bRefresh_->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH,
+                                     [this](velora::Event&) { refreshName(); });
+  addChild(bRefresh_);
 
   selectThemes_ = text(AppStrings::selectThemes.toString(), x0, 60, width - 2 * x0, 9, 0xC8D6FF);
   themesPanel_ = std::make_shared<ThemesPanel>(width - 2 * x0);
@@ -117,6 +148,7 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
 }
 
 FilmCreatorPanel::~FilmCreatorPanel() {
+  bRefresh_->destroy();
   for (auto& b : buttons_) b->destroy();
   for (auto& v : aAttributesViews_) v->destroy();
 }

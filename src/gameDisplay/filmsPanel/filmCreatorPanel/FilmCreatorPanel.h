@@ -6,6 +6,7 @@
 #include "engine/Counter.h"
 #include "engine/forOrvoEngine/SeekBar.h"
 #include "engine/gameFeatures/animations/Flashing.h"
+#include "engine/ui/AnimButton.h"
 #include "gameDisplay/filmsPanel/filmCreatorPanel/AttributePointsAllocator.h"
 #include "gameDisplay/filmsPanel/filmCreatorPanel/FilmAttributeView.h"
 #include "gameDisplay/filmsPanel/filmCreatorPanel/IAttributes.h"
@@ -26,6 +27,8 @@ class FilmCreatorPanel : public velora::Sprite {
   static constexpr const char* FILM_IS_CANCELLED = "filmIsCancelled";
   static constexpr int filmReqPoints = 150;
   static constexpr int maxTotalPoints = 200;
+  static constexpr double REFRESH_SIZE = 42, REFRESH_ICON = 26;
+  static constexpr double POSTER_W = 24, POSTER_H = 32;
 
   FilmCreatorPanel(velora::Juggler& animClock, double width, double height,
                    const IAttributes& attributes, engine::Counter& money,
@@ -50,6 +53,7 @@ class FilmCreatorPanel : public velora::Sprite {
   double getProductionPercent() const { return productionPercent_; }
   int getTotalPoints() const { return totalPoints_; }
   const velora::TextField& titleText() const { return *tfName_; }
+  engine::ui::AnimButton& refreshButton() { return *bRefresh_; }
   const velora::TextField& multiplierText() const { return *tfMultiplier_; }
   const velora::TextField& leftPointsText() const { return *tfLeft_; }
   const velora::TextField& budgetText() const { return *tfBudget_; }
@@ -74,6 +78,7 @@ class FilmCreatorPanel : public velora::Sprite {
       tfMultiplier_, budgetTitle_, selectThemes_;
   std::unique_ptr<engine::gameFeatures::animations::Flashing> budgetFlash_, themesFlash_;
   std::vector<std::shared_ptr<other::SimpleTextButton>> buttons_;
+  std::shared_ptr<engine::ui::AnimButton> bRefresh_;
 };
 
 }  // namespace gameDisplay::filmsPanel::filmCreatorPanel

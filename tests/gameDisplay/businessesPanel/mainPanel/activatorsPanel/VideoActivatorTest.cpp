@@ -195,7 +195,9 @@ TEST_F(VideoActivatorTest, AFailedClosedOrUnansweredVideoStartsNoBoost) {
       EXPECT_FALSE(video->isWaitingForVideo());
     }
     EXPECT_EQ(overlay->visible(), c.overlayUp);
-    if (c.overlayText) EXPECT_EQ(overlay->getDescription().text(), c.overlayText);
+    if (c.overlayText) {
+      EXPECT_EQ(overlay->getDescription().text(), c.overlayText);
+    }
     EXPECT_FALSE(video->isBoosting());
     EXPECT_DOUBLE_EQ(speedFactor(), 1);
     EXPECT_TRUE(video->getDescription().visible());
