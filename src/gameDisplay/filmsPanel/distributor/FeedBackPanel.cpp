@@ -10,15 +10,22 @@ FeedBackPanel::FeedBackPanel(double width) {
                         double y) {
     auto tf =
         std::make_shared<velora::TextField>(w, size + 6, s, AppFonts::NEW_MAIN_FONT, size, color);
+    // One line each: a caption that is too long for its box gets smaller, never wraps.
+    tf->setWordWrap(false);
+    tf->setHAlign(velora::HAlign::Left);
+    for (double fit = size; fit > 6 && tf->textBounds().width > w; fit -= 0.5)
+      tf->setFontSize(fit - 0.5);
     tf->setY(y);
     addChild(tf);
     return tf;
   };
   tfTitle = text(width, AppStrings::feedbackAnalyse.toString(), 9.5, 0x7898EB, 0);
-  tfThemes = text(width, AppStrings::themes.toString(), 8.5, 0xFFFFFF, 16);
+  tfTitle->setHAlign(velora::HAlign::Center);
+  const double labelWidth = width * 0.72;
+  tfThemes = text(labelWidth, AppStrings::themes.toString(), 8.5, 0xFFFFFF, 16);
   tfThemesValue = text(width, "0", 8.5, 0x15B8FF, 16);
   tfThemesValue->setHAlign(velora::HAlign::Right);
-  tfAllocation = text(width, AppStrings::attributesAlloc.toString(), 8.5, 0xFFFFFF, 30);
+  tfAllocation = text(labelWidth, AppStrings::attributesAlloc.toString(), 8.5, 0xFFFFFF, 30);
   tfAllocationValue = text(width, "0", 8.5, 0x15B8FF, 30);
   tfAllocationValue->setHAlign(velora::HAlign::Right);
 }
