@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     }
   }
   velora::App app;
-  std::shared_ptr<MainVelora> root;
-  return app.run([&root](velora::Velora& v) { root = Main::start(v); });
+  // The stage owns the root, so the game is torn down with the framework.
+  int code = app.run([](velora::Velora& v) { Main::start(v); });
+  Main::velora = nullptr;
+  Main::animClock = nullptr;
+  return code;
 }

@@ -21,6 +21,9 @@ Velora::Velora(double stageWidth, double stageHeight, int windowW, int windowH, 
 
 Velora::~Velora() {
   clock_->setFrameHandler(nullptr);
+  // The tree goes first, while the stage, the juggler and this framework still exist for the
+  // teardown of its views.
+  stage_->removeChildren();
   if (currentVelora == this) currentVelora = previous_;
 }
 
