@@ -61,6 +61,10 @@ VideoActivator::VideoActivator(std::function<Links()> links) : resolveLinks_(std
   const double w = getFaceWidth();
   mDescrField_ = std::make_shared<velora::TextField>(
       w, 12, AppStrings::videoActivatorDescr.toString(), AppFonts::MAIN_FONT, 9, INK_COLOR);
+  // One line on the face: a longer translation gets smaller instead of wrapping out of it.
+  mDescrField_->setWordWrap(false);
+  for (double size = 9; size > 6 && mDescrField_->textBounds().width > w - 4; size -= 0.5)
+    mDescrField_->setFontSize(size - 0.5);
   mDescrField_->setY(19);
   mDescrField_->setTouchable(false);
   addChild(mDescrField_);
