@@ -195,6 +195,9 @@ void TopPanel::start() {
   if (started_) return;
   started_ = true;
   updateStars();
+  // The money shows at once; from here on it follows every fifth frame.
+  counter_ = MONEY_REFRESH_FRAMES - 1;
+  onEnterFrame();
   addEventListener(ENTER_FRAME, this, &TopPanel::onEnterFrame);
   stars_.addEventListener(engine::Counter::NUMBER_CHANGED, this, &TopPanel::updateStars);
   informator_.addEventListener(InformatorNames::TIME_FROM_START, this, &TopPanel::onTimeFromStart);
