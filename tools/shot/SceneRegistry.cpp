@@ -1,32 +1,34 @@
 #include "shot/SceneRegistry.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 
-#include "shot/ConsentScene.h"
-#include "shot/FilmsScene.h"
-#include "shot/FrameScene.h"
-#include "shot/AdsSheet.h"
-#include "shot/ControlsSheet.h"
-#include "shot/BusinessCardScene.h"
-#include "shot/BusinessesScene.h"
-#include "shot/FontSheet.h"
-#include "shot/ManagersScene.h"
-#include "shot/MainPanelScene.h"
-#include "shot/MissionsScene.h"
-#include "shot/PictureSheet.h"
-#include "shot/PyramidScene.h"
-#include "shot/WidgetSheet.h"
-#include "shot/SettingsScene.h"
-#include "shot/StoryScene.h"
 #include "Main.h"
+#include "engine/Counter.h"
 #include "engine/Informator.h"
 #include "gameDisplay/BankPanel.h"
 #include "gameDisplay/GameDisplay.h"
-#include "gameDisplay/MiningPanel.h"
-#include "engine/Counter.h"
 #include "gameDisplay/InformatorNames.h"
+#include "gameDisplay/MiningPanel.h"
 #include "gameDisplay/ResourceStorage.h"
 #include "gameDisplay/ResourceTypes.h"
+#include "shot/AdsSheet.h"
+#include "shot/BusinessCardScene.h"
+#include "shot/BusinessesScene.h"
+#include "shot/ConsentScene.h"
+#include "shot/ControlsSheet.h"
+#include "shot/FilmsScene.h"
+#include "shot/FontSheet.h"
+#include "shot/FrameScene.h"
+#include "shot/MainPanelScene.h"
+#include "shot/ManagersScene.h"
+#include "shot/MissionsScene.h"
+#include "shot/PictureSheet.h"
+#include "shot/PyramidScene.h"
+#include "shot/SettingsScene.h"
+#include "shot/StoryScene.h"
+#include "shot/WidgetSheet.h"
 #include "velora/Clock.h"
 #include "velora/TestScene.h"
 #include "velora/Timer.h"
@@ -34,6 +36,21 @@
 namespace shot {
 
 namespace {
+
+// Starts the game and, once its screen is built, sets it up for the picture.
+void startGameThen(velora::Velora& v, std::function<void(gameDisplay::GameDisplay&)> setUp) {
+  Main::start(v);
+  static std::unique_ptr<velora::Timer> poll;
+  poll = std::make_unique<velora::Timer>(300, 0);
+  poll->on(velora::Timer::TIMER, [setUp = std::move(setUp)](velora::Event&) {
+    auto* game = gameDisplay::GameDisplay::instance;
+    if (!game || !game->isCreated()) return;
+    poll->stop();
+    setUp(*game);
+  });
+  poll->start();
+}
+
 struct Table {
   std::map<std::string, SceneRegistry::Builder> scenes{
       {"game", [](velora::Velora& v) { Main::start(v); }},
@@ -71,56 +88,34 @@ struct Table {
       // market button and the tabs.
       {"market",
        [](velora::Velora& v) {
-         Main::start(v);
-         static velora::Timer fill(300, 0);
-         fill.removeEventListeners();
-         fill.on(velora::Timer::TIMER, [](velora::Event&) {
-           auto* game = gameDisplay::GameDisplay::instance;
-           if (!game || !game->getResourceStorage()) return;
-           fill.stop();
+         startGameThen(v, [](gameDisplay::GameDisplay& game) {
            using RT = gameDisplay::ResourceTypes;
-           auto& stock = *game->getResourceStorage();
+           auto& stock = *game.getResourceStorage();
            stock.addResource(RT::WOOD, 640);
            stock.addResource(RT::TIMBER, 85);
            stock.addResource(RT::METAL, 12.5);
          });
-         fill.start();
        }},
       // The game with an income and two loans taken; --tap the bank button to open the page.
       {"bank",
        [](velora::Velora& v) {
-         Main::start(v);
-         static velora::Timer open(300, 0);
-         open.removeEventListeners();
-         open.on(velora::Timer::TIMER, [](velora::Event&) {
-           auto* game = gameDisplay::GameDisplay::instance;
-           if (!game || !game->getBankPanel()) return;
-           open.stop();
-           game->getInformator()->changeValue(gameDisplay::InformatorNames::PROFIT_IN_SEC, 180);
-           auto& bank = *game->getBankPanel();
+         startGameThen(v, [](gameDisplay::GameDisplay& game) {
+           game.getInformator()->changeValue(gameDisplay::InformatorNames::PROFIT_IN_SEC, 180);
+           auto& bank = *game.getBankPanel();
            bank.getBank().refreshOffers();
            bank.getBank().takeCredit(2);
            bank.getBank().takeCredit(0);
          });
-         open.start();
        }},
       // The crypto exchange opened, with money, one coin bought and the prices walking; --wait
       // some seconds so the monitors fill.
-      {"mining",
-       [](velora::Velora& v) {
-         Main::start(v);
-         static velora::Timer open(300, 0);
-         open.removeEventListeners();
-         open.on(velora::Timer::TIMER, [](velora::Event&) {
-           auto* game = gameDisplay::GameDisplay::instance;
-           if (!game || !game->getMiningPanel()) return;
-           open.stop();
-           game->getMoney()->setNumber(2.4e6);
-           auto& mining = *game->getMiningPanel();
+      {"mining", [](velora::Velora& v) {
+         startGameThen(v, [](gameDisplay::GameDisplay& game) {
+           game.getMoney()->setNumber(2.4e6);
+           auto& mining = *game.getMiningPanel();
            mining.getContract(1).touch();
            mining.show();
          });
-         open.start();
        }}};
   std::string defaultName = "game";
 };
