@@ -59,6 +59,10 @@ void TextField::setFontSize(double size) {
   fontSize_ = size;
   invalidate();
 }
+
+void TextField::shrinkToWidth(double maxWidth, double minSize) {
+  while (fontSize_ > minSize && textBounds().width > maxWidth) setFontSize(fontSize_ - 0.5);
+}
 void TextField::setHAlign(HAlign a) {
   hAlign_ = a;
   invalidate();

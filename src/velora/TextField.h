@@ -47,6 +47,9 @@ class TextField : public DisplayObject {
   void setWidth(double v) override;
   void setHeight(double v) override;
 
+  // Steps the size down by half units, never below minSize, until the text fits maxWidth.
+  void shrinkToWidth(double maxWidth, double minSize);
+
   // The bounds of the laid-out text in local units (from the pen boxes of the glyphs).
   Rect textBounds() const;
   int numLines() const;

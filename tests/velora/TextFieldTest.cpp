@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "velora/Font.h"
@@ -92,3 +93,22 @@ TEST_F(TextFieldTest, DrawsOneTintedQuadPerVisibleGlyph) {
 }
 
 }  // namespace
+
+TEST_F(TextFieldTest, ShrinkToWidthStepsDownByHalvesAndStopsAtTheFloor) {
+  TextField tf(400, 30, "Compatibility of themes", "fieldSans", 12);
+  tf.setWordWrap(false);
+  const double wide = tf.textBounds().width;
+  tf.shrinkToWidth(wide * 0.8, 6);
+  EXPECT_LE(tf.textBounds().width, wide * 0.8);
+  EXPECT_EQ(std::fmod(tf.fontSize(), 0.5), 0);  // whole half steps from 12
+  // One half step larger would not have fitted.
+  TextField bigger(400, 30, "Compatibility of themes", "fieldSans", tf.fontSize() + 0.5);
+  bigger.setWordWrap(false);
+  EXPECT_GT(bigger.textBounds().width, wide * 0.8);
+
+  tf.setFontSize(12);
+  tf.shrinkToWidth(1, 6);  // can never fit: stops at the floor
+  EXPECT_EQ(tf.fontSize(), 6);
+  tf.shrinkToWidth(1000, 6);  // already fits: unchanged
+  EXPECT_EQ(tf.fontSize(), 6);
+}

@@ -13,8 +13,7 @@ FeedBackPanel::FeedBackPanel(double width) {
     // One line each: a caption that is too long for its box gets smaller, never wraps.
     tf->setWordWrap(false);
     tf->setHAlign(velora::HAlign::Left);
-    for (double fit = size; fit > 6 && tf->textBounds().width > w; fit -= 0.5)
-      tf->setFontSize(fit - 0.5);
+    tf->shrinkToWidth(w, 6);
     tf->setY(y);
     addChild(tf);
     return tf;

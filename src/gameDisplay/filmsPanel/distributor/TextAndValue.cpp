@@ -10,8 +10,7 @@ TextAndValue::TextAndValue(double width, const std::string& caption, double valu
                                                  0x7898EB);
   // The caption keeps to one line over its value, getting smaller when it is too long.
   caption_->setWordWrap(false);
-  for (double size = 10.5; size > 6 && caption_->textBounds().width > width; size -= 0.5)
-    caption_->setFontSize(size - 0.5);
+  caption_->shrinkToWidth(width, 6);
   addChild(caption_);
   value_ = std::make_shared<velora::TextField>(width, valueSize + 8, "$ 0", AppFonts::NEW_MAIN_FONT,
                                                valueSize, 0x00E553);

@@ -11,8 +11,8 @@ constexpr std::uint32_t kDescriptionColor = 0x8A9099;
 constexpr std::uint32_t kPillColor = 0x9AA1AB;
 // The largest size from `size` down that keeps the text within `width`.
 void shrinkToFit(velora::TextField& tf, double size, double width) {
-  for (tf.setFontSize(size); size > Item::MIN_TEXT_SIZE && tf.textBounds().width > width;)
-    tf.setFontSize(size -= 0.5);
+  tf.setFontSize(size);
+  tf.shrinkToWidth(width, Item::MIN_TEXT_SIZE);
 }
 }  // namespace
 

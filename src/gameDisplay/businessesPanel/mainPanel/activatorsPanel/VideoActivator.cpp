@@ -63,8 +63,7 @@ VideoActivator::VideoActivator(std::function<Links()> links) : resolveLinks_(std
       w, 12, AppStrings::videoActivatorDescr.toString(), AppFonts::MAIN_FONT, 9, INK_COLOR);
   // One line on the face: a longer translation gets smaller instead of wrapping out of it.
   mDescrField_->setWordWrap(false);
-  for (double size = 9; size > 6 && mDescrField_->textBounds().width > w - 4; size -= 0.5)
-    mDescrField_->setFontSize(size - 0.5);
+  mDescrField_->shrinkToWidth(w - 4, 6);
   mDescrField_->setY(19);
   mDescrField_->setTouchable(false);
   addChild(mDescrField_);
