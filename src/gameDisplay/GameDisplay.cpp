@@ -18,7 +18,9 @@
 #include "engine/ui/stackScroll/StackScroll.h"
 #include "gameDisplay/Activators.h"
 #include "gameDisplay/AdsDirector.h"
+#include "gameDisplay/BankPanel.h"
 #include "gameDisplay/BottomPanel.h"
+#include "gameDisplay/BunnyCollector.h"
 #include "gameDisplay/BusinessControlPanel.h"
 #include "gameDisplay/BusinessesPanel.h"
 #include "gameDisplay/CurrentResourceFocus.h"
@@ -28,20 +30,17 @@
 #include "gameDisplay/GameValues.h"
 #include "gameDisplay/InterstitialCap.h"
 #include "gameDisplay/LevelAndXp.h"
-#include "gameDisplay/BunnyCollector.h"
 #include "gameDisplay/ManagerInstallerPanel.h"
-#include "gameDisplay/BankPanel.h"
+#include "gameDisplay/Managers.h"
 #include "gameDisplay/MarketPanel.h"
 #include "gameDisplay/MiningPanel.h"
-#include "gameDisplay/PyramidPanel.h"
-#include "gameDisplay/filmsPanel/FilmsPanel.h"
-#include "gameDisplay/Managers.h"
 #include "gameDisplay/MissionsPanel.h"
 #include "gameDisplay/MoneyStatistics.h"
 #include "gameDisplay/MovingBackground.h"
 #include "gameDisplay/MusicController.h"
 #include "gameDisplay/MusicNames.h"
 #include "gameDisplay/PlayerInfo.h"
+#include "gameDisplay/PyramidPanel.h"
 #include "gameDisplay/ResourceStatistics.h"
 #include "gameDisplay/ResourceStorage.h"
 #include "gameDisplay/ResourceTypes.h"
@@ -49,16 +48,17 @@
 #include "gameDisplay/SettingsKeys.h"
 #include "gameDisplay/SoundController.h"
 #include "gameDisplay/SoundsNames.h"
+#include "gameDisplay/StoryDirector.h"
 #include "gameDisplay/TopPanel.h"
 #include "gameDisplay/Upgrades.h"
+#include "gameDisplay/VorbisPanel.h"
+#include "gameDisplay/filmsPanel/FilmsPanel.h"
 #include "gameDisplay/marketPanel/VideoLoadingPanel.h"
 #include "gameDisplay/miniGame3cup/MiniGame3cup.h"
-#include "gameDisplay/settingsPanel/SettingsPanel.h"
-#include "gameDisplay/topPanel/BonusButton.h"
 #include "gameDisplay/other/ScrollBar.h"
 #include "gameDisplay/otherStoreObjects/MoneyAndStars.h"
-#include "gameDisplay/VorbisPanel.h"
-#include "gameDisplay/StoryDirector.h"
+#include "gameDisplay/settingsPanel/SettingsPanel.h"
+#include "gameDisplay/topPanel/BonusButton.h"
 #include "gameDisplay/topRichestBusinessmans/TopRichestBusinessmans.h"
 #include "velora/BlurFilter.h"
 #include "velora/Stage.h"
@@ -134,60 +134,49 @@ void GameDisplay::onCreate() {
   cryptoNotifications_ = std::make_unique<engine::notificationsCenter::NotificationsCenter>();
 
   director_ = std::make_shared<engine::gameFeatures::director::Director>();
-  addChild(director_);
   popUpText_ = std::make_shared<PopUpText>(*Main::animClock);
 
   mainLayout_ = std::make_shared<velora::Sprite>();
   mainLayout_->setName("mainLayout");
-  addChild(mainLayout_);
 
   flyingStars_ = std::make_shared<ExpansionAndMoving>(*Main::animClock);
   flyingStars_->addTexture(TextureStorage::tStar(), ExpansionTypes::STARS, Main::scaleFHDtoCD);
   flyingStars_->setFinishPoint({w - 35, 15});
-  addChild(flyingStars_);
 
   managerInstallerPanel_ = std::make_shared<ManagerInstallerPanel>(w, h);
-  addChild(managerInstallerPanel_);
   managerInstallerPanel_->hide();
 
   banners_ = std::make_shared<engine::gameFeatures::notificationDirector::NotificationDirector>(
       *Main::animClock, w, h);
-  addChild(banners_);
 
   // The missions page: the bottom bar shows and hides it.
   missionsPanel_ = std::make_shared<MissionsPanel>(w, h, *money_, *stars_, *informator_, *banners_,
                                                    *flyingStars_, *levelAndXp_, *notifications_,
                                                    *soundController_, *playerInfo_);
-  addChild(missionsPanel_);
 
   // The magazine page: the bottom bar shows and hides it.
   vorbisPanel_ = std::make_shared<VorbisPanel>(w, h, *rivals_, *notifications_, *soundController_);
-  addChild(vorbisPanel_);
 
   // The settings, hidden until the top bar's settings button opens them.
   settingsPanel_ = std::make_shared<settingsPanel::SettingsPanel>(w, h, *settings_, *informator_);
-  addChild(settingsPanel_);
   settingsPanel_->hide();
 
   // The business card, hidden until a business row's picture opens it.
   businessControlPanel_ =
       std::make_shared<BusinessControlPanel>(w, h, *upgrades_, *soundController_, *popUpText_);
-  addChild(businessControlPanel_);
   businessControlPanel_->hide();
 
-  // The crypto exchange, hidden until its venture card opens it; just above the main layout.
+  // The crypto exchange, hidden until its venture card opens it.
   miningPanel_ = std::make_shared<MiningPanel>(*money_, *informator_, *popUpText_, w, h,
                                                *soundController_, *cryptoNotifications_);
-  addChildAt(miningPanel_, getChildIndex(mainLayout_.get()) + 1);
   businessesPanel::mainPanel::MiniGamePanels ventures;
   ventures.showMining = [p = miningPanel_.get()] { p->show(); };
   ventures.bytecoinProfit = [p = miningPanel_.get()] { return p->getBytecoinPotencialProfit(); };
   ventures.gigacoinProfit = [p = miningPanel_.get()] { return p->getGigacoinPotencialProfit(); };
   ventures.teracoinProfit = [p = miningPanel_.get()] { return p->getTeracoinPotencialProfit(); };
 
-  // The pyramid game, hidden until its venture card opens it; just above the crypto exchange.
+  // The pyramid game, hidden until its venture card opens it.
   pyramidPanel_ = std::make_shared<PyramidPanel>(*money_, w, h, *soundController_, *informator_);
-  addChildAt(pyramidPanel_, getChildIndex(miningPanel_.get()) + 1);
   pyramidPanel_->hide();
   ventures.showPyramid = [p = pyramidPanel_.get()] { p->show(); };
   ventures.pyramidWinsPercent = [p = pyramidPanel_.get()] { return p->getWinsPercent(); };
@@ -196,9 +185,8 @@ void GameDisplay::onCreate() {
     return p->getAverageMultiplier();
   };
 
-  // The film studio, hidden until its venture card opens it; just above the pyramid game.
+  // The film studio, hidden until its venture card opens it.
   filmsPanel_ = std::make_shared<filmsPanel::FilmsPanel>(w, h, *money_, *informator_);
-  addChildAt(filmsPanel_, getChildIndex(pyramidPanel_.get()) + 1);
   filmsPanel_->hide();
   ventures.showFilms = [p = filmsPanel_.get()] { p->show(); };
 
@@ -224,8 +212,8 @@ void GameDisplay::onCreate() {
   businessesPanel_->setPosition((w - listWidth) / 2, LIST_TOP);
   mainLayout_->addChildAt(businessesPanel_, 0);
   if (listWidth < w) {
-    movingBackground_ = std::make_shared<MovingBackground>(
-        w, h - BARS_HEIGHT, &businessesPanel_->getScrollContainer());
+    movingBackground_ = std::make_shared<MovingBackground>(w, h - BARS_HEIGHT,
+                                                           &businessesPanel_->getScrollContainer());
     movingBackground_->setY(LIST_TOP);
     mainLayout_->addChildAt(movingBackground_, 0);
     auto bar = std::make_shared<other::ScrollBar>(h - 247, businessesPanel_->getScrollContainer());
@@ -236,25 +224,22 @@ void GameDisplay::onCreate() {
 
   // The bank page: the bottom bar shows and hides it.
   bankPanel_ = std::make_shared<BankPanel>(*money_, *informator_, w, h);
-  addChild(bankPanel_);
 
   // The market page; the appointment grid joins it once the game screen builds one.
   marketPanel_ = std::make_shared<MarketPanel>(
-      *informator_, *resources_, *money_, *managers_, managerInstallerPanel_.get(), w, h, *salesStatistics_,
-      *soundController_, *notifications_, popUpText_.get(), *stars_, adsDirector_.get(),
-      flyingStars_.get(), musicController_.get(), businessesPanel_.get(), *resourceFocus_);
-  addChild(marketPanel_);
+      *informator_, *resources_, *money_, *managers_, managerInstallerPanel_.get(), w, h,
+      *salesStatistics_, *soundController_, *notifications_, popUpText_.get(), *stars_,
+      adsDirector_.get(), flyingStars_.get(), musicController_.get(), businessesPanel_.get(),
+      *resourceFocus_);
 
-  // The three-gifts game, opened only by the bonus offer; brought to the very top below.
+  // The three-gifts game, opened only by the bonus offer.
   miniGame3cup_ = std::make_shared<miniGame3cup::MiniGame3cup>(w, h, *adsDirector_, *money_);
-  addChild(miniGame3cup_);
   miniGame3cup_->hide();
 
   topPanel_ = std::make_shared<TopPanel>(
-      *Main::velora, *money_, *stars_, [this] { settingsPanel_->show(); }, w, *resources_, *storage_,
-      [this](const std::string& name) { playSound(name); }, *informator_, *resourceFocus_,
-      *cryptoNotifications_);
-  addChild(topPanel_);
+      *Main::velora, *money_, *stars_, [this] { settingsPanel_->show(); }, w, *resources_,
+      *storage_, [this](const std::string& name) { playSound(name); }, *informator_,
+      *resourceFocus_, *cryptoNotifications_);
   // The bonus offer exists only in the store build.
   if (std::string(Main::versionType) == Main::PLAY_MARKET) {
     bonusButton_ = std::make_shared<topPanel::BonusButton>(
@@ -263,7 +248,6 @@ void GameDisplay::onCreate() {
   }
 
   mVideoLoadingPanel = std::make_shared<marketPanel::VideoLoadingPanel>(w, h);
-  addChild(mVideoLoadingPanel);
   mVideoLoadingPanel->hide();
 
   bottomPanel_ = std::make_shared<BottomPanel>(
@@ -271,53 +255,39 @@ void GameDisplay::onCreate() {
       "id1", marketPanel_, GameIds::MARKET_PANEL, vorbisPanel_, GameIds::VORBIS_PANEL,
       missionsPanel_, GameIds::MISSIONS_PANEL);
   bottomPanel_->setY(h);
-  addChild(bottomPanel_);
 
   // The mentor's story; no child: its speeches and dialogs go through the director.
   storyDirector_ =
       std::make_unique<StoryDirector>(w, h, *director_, *money_, *stars_, *businessesPanel_);
 
   interstitialCap = std::make_shared<InterstitialCap>(w, h);
-  addChild(interstitialCap);
   interstitialCap->hide();
 
-  // The saved objects, in the order of writing and restoring.
+  // The saved objects, in the order of writing and restoring. Managers come before the
+  // businesses, which name their managers.
   moneyAndStars_ = std::make_unique<otherStoreObjects::MoneyAndStars>(*money_, *stars_);
   settingsStore_ = std::make_unique<engine::storageSystem::StoreObjectForSettings>(*settings_);
-  storage_->add("n1", *moneyAndStars_);
-  storage_->add("n1_0", *settingsStore_);
-  storage_->add("n1_1", *resources_);
-  storage_->add("n1_3", *levelAndXp_);
-  storage_->add("n1_2", *managers_);
-  storage_->add("n1_4", *upgrades_);
-  storage_->add("n1_5", *rivals_);
-  storage_->add("n2", *missionsPanel_);
-  storage_->add("n3", *bankPanel_);
-  storage_->add("n4", *businessesPanel_);
-  storage_->add("n5", *vorbisPanel_);
-  storage_->add("n6", *storyDirector_);
-  storage_->add("n7", *gameStatistics_);
-  storage_->add("n8", *miningPanel_);
-  storage_->add("n9", *activators_);
-  storage_->add("n10", *playerInfo_);
-  storage_->add("n11", *marketPanel_);
-  storage_->add("n12", *salesStatistics_);
-  storage_->add("n13", *pyramidPanel_);
-  storage_->add("n14", *adsDirector_);
-  storage_->add("n15", *bunnyCollector_);
-  storage_->add("n16", *bottomPanel_);
+  const std::pair<const char*, engine::storageSystem::IStoreObject*> records[] = {
+      {"n1", moneyAndStars_.get()},   {"n1_0", settingsStore_.get()},
+      {"n1_1", resources_.get()},     {"n1_3", levelAndXp_.get()},
+      {"n1_2", managers_.get()},      {"n1_4", upgrades_.get()},
+      {"n1_5", rivals_.get()},        {"n2", missionsPanel_.get()},
+      {"n3", bankPanel_.get()},       {"n4", businessesPanel_.get()},
+      {"n5", vorbisPanel_.get()},     {"n6", storyDirector_.get()},
+      {"n7", gameStatistics_.get()},  {"n8", miningPanel_.get()},
+      {"n9", activators_.get()},      {"n10", playerInfo_.get()},
+      {"n11", marketPanel_.get()},    {"n12", salesStatistics_.get()},
+      {"n13", pyramidPanel_.get()},   {"n14", adsDirector_.get()},
+      {"n15", bunnyCollector_.get()}, {"n16", bottomPanel_.get()},
+  };
+  for (const auto& [name, object] : records) storage_->add(name, *object);
   storage_->restore();
 
   upgrades_->setAdditionalValues(*businessesPanel_);
   managerInstallerPanel_->setAdditionalValues(*businessesPanel_);
   businessControlPanel_->setAdditionalValues(*businessesPanel_);
 
-  addChild(flyingStars_);
-  addChild(managerInstallerPanel_);
-  addChild(banners_);
-  addChild(popUpText_);
-  addChild(director_);
-  addChild(miniGame3cup_);
+  for (const auto& layer : stackingOrder()) addChild(layer);
 
   if (stage) {
     stage->addEventListener(velora::Stage::ACTIVATE, this, &GameDisplay::onStageActivate);
@@ -326,29 +296,59 @@ void GameDisplay::onCreate() {
   businessesPanel_->getScrollContainer().allowMouseWheel();
 }
 
+std::vector<std::shared_ptr<velora::DisplayObject>> GameDisplay::stackingOrder() const {
+  // Bottom to top. The pages sit under the settings and the card, which open over them.
+  return {mainLayout_,    miningPanel_,
+          pyramidPanel_,  filmsPanel_,
+          bankPanel_,     marketPanel_,
+          missionsPanel_, vorbisPanel_,
+          settingsPanel_, businessControlPanel_,
+          topPanel_,      mVideoLoadingPanel,
+          bottomPanel_,   interstitialCap,
+          flyingStars_,   managerInstallerPanel_,
+          banners_,       popUpText_,
+          director_,      miniGame3cup_};
+}
+
+std::vector<GameDisplay::StartStep> GameDisplay::startSteps() {
+  // The order carries dependencies: the ranking places the player by the money statistics'
+  // capital and must publish the place before the missions test it; the businesses publish
+  // their income before the bank computes its first loans; the resource statistics follow the
+  // missions, so production chains count only this run.
+  return {
+      {"MoneyStatistics", [this] { moneyStatistics_->onStart(); }},
+      {"TopRichestBusinessmans", [this] { rivals_->onStart(); }},
+      {"GameStatistics", [this] { gameStatistics_->onStart(); }},
+      {"Upgrades", [this] { upgrades_->onStart(); }},
+      {"Managers", [this] { managers_->onStart(); }},
+      {"SettingsPanel", [this] { settingsPanel_->onStart(); }},
+      {"MusicController", [this] { musicController_->onStart(); }},
+      {"SoundController", [this] { soundController_->onStart(); }},
+      {"VorbisPanel", [this] { vorbisPanel_->onStart(); }},
+      {"TopPanel", [this] { topPanel_->start(); }},
+      {"BusinessesPanel", [this] { businessesPanel_->start(); }},
+      {"BankPanel", [this] { bankPanel_->onStart(); }},
+      {"MarketPanel", [this] { marketPanel_->start(); }},
+      {"MissionsPanel", [this] { missionsPanel_->start(); }},
+      {"ResourceStatistics", [this] { resourceStatistics_->start(); }},
+      {"StoryDirector", [this] { storyDirector_->onStart(); }},
+      {"MiningPanel", [this] { miningPanel_->onStart(); }},
+      {"Activators", [this] { activators_->onStart(); }},
+      {"AdsDirector", [this] { adsDirector_->onStart(); }},
+      {"BunnyCollector", [this] { bunnyCollector_->onStart(); }},
+  };
+}
+
+std::vector<std::string> GameDisplay::startOrder() {
+  std::vector<std::string> names;
+  for (const StartStep& step : startSteps()) names.push_back(step.name);
+  return names;
+}
+
 void GameDisplay::onStart() {
   if (started_) return;
   started_ = true;
-  moneyStatistics_->onStart();
-  rivals_->onStart();
-  gameStatistics_->onStart();
-  upgrades_->onStart();
-  managers_->onStart();
-  settingsPanel_->onStart();
-  musicController_->onStart();
-  soundController_->onStart();
-  vorbisPanel_->onStart();
-  topPanel_->start();
-  businessesPanel_->start();
-  bankPanel_->onStart();
-  marketPanel_->start();
-  missionsPanel_->start();
-  storyDirector_->onStart();
-  resourceStatistics_->start();
-  miningPanel_->onStart();
-  activators_->onStart();
-  adsDirector_->onStart();
-  bunnyCollector_->onStart();
+  for (const StartStep& step : startSteps()) step.start();
 }
 
 void GameDisplay::onStageActivate() { musicController_->onActivate(); }

@@ -1,6 +1,8 @@
 #pragma once
 // The game screen: builds, wires, saves and starts every game subsystem.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/displaySystem/Display.h"
@@ -32,6 +34,7 @@ class ExpansionAndMoving;
 
 namespace velora {
 class BlurFilter;
+class DisplayObject;
 class Sprite;
 }  // namespace velora
 
@@ -104,6 +107,11 @@ class GameDisplay : public engine::displaySystem::Display {
   void onCreate() override;
   void onStart() override;
 
+  // The layers of the screen, bottom to top; empty entries before the screen is built.
+  std::vector<std::shared_ptr<velora::DisplayObject>> stackingOrder() const;
+  // The names of the objects onStart starts, in the order it starts them.
+  std::vector<std::string> startOrder();
+
   // The blur freeze of the business list behind a full-screen panel, and its lifting; hiding
   // is harmless before any show and when repeated.
   void onPanelShow();
@@ -130,10 +138,27 @@ class GameDisplay : public engine::displaySystem::Display {
   engine::Settings* getSettings() const { return settings_.get(); }
   settingsPanel::SettingsPanel* getSettingsPanel() const { return settingsPanel_.get(); }
   miniGame3cup::MiniGame3cup* getMiniGame3cup() const { return miniGame3cup_.get(); }
+  MarketPanel* getMarketPanel() const { return marketPanel_.get(); }
+  MissionsPanel* getMissionsPanel() const { return missionsPanel_.get(); }
+  VorbisPanel* getVorbisPanel() const { return vorbisPanel_.get(); }
+  BottomPanel* getBottomPanel() const { return bottomPanel_.get(); }
+  ManagerInstallerPanel* getManagerInstallerPanel() const { return managerInstallerPanel_.get(); }
+  engine::gameFeatures::animations::ExpansionAndMoving* getFlyingStars() const {
+    return flyingStars_.get();
+  }
+  engine::gameFeatures::notificationDirector::NotificationDirector* getBanners() const {
+    return banners_.get();
+  }
+  engine::gameFeatures::animations::PopUpText* getPopUpText() const { return popUpText_.get(); }
   // Null outside the store build.
   topPanel::BonusButton* getBonusButton() const { return bonusButton_.get(); }
 
  private:
+  struct StartStep {
+    const char* name;
+    std::function<void()> start;
+  };
+  std::vector<StartStep> startSteps();
   void playSound(const std::string& name);
   void onStageActivate();
   void onStageDeactivate();
@@ -159,7 +184,8 @@ class GameDisplay : public engine::displaySystem::Display {
   std::unique_ptr<engine::SoundPlayer> soundPlayer_;
   std::unique_ptr<MusicController> musicController_;
   std::unique_ptr<SoundController> soundController_;
-  std::unique_ptr<engine::notificationsCenter::NotificationsCenter> notifications_, cryptoNotifications_;
+  std::unique_ptr<engine::notificationsCenter::NotificationsCenter> notifications_,
+      cryptoNotifications_;
   std::shared_ptr<engine::gameFeatures::director::Director> director_;
   std::shared_ptr<engine::gameFeatures::animations::PopUpText> popUpText_;
   std::shared_ptr<velora::Sprite> mainLayout_;

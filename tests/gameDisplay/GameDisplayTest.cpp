@@ -1,18 +1,38 @@
 // The game screen as a whole: what a first run shows, where the list sits, saving, the freeze.
-#include "gameDisplay/GameDisplay.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Counter.h"
 #include "engine/Settings.h"
+#include "engine/gameFeatures/animations/ExpansionAndMoving.h"
+#include "engine/gameFeatures/animations/PopUpText.h"
+#include "engine/gameFeatures/director/Director.h"
+#include "engine/gameFeatures/notificationDirector/NotificationDirector.h"
 #include "engine/storageSystem/Storage.h"
 #include "engine/ui/stackScroll/StackScroll.h"
+#include "gameDisplay/BankPanel.h"
+#include "gameDisplay/BottomPanel.h"
+#include "gameDisplay/BusinessControlPanel.h"
+#include "gameDisplay/BusinessIds.h"
 #include "gameDisplay/BusinessesPanel.h"
+#include "gameDisplay/GameDisplay.h"
+#include "gameDisplay/InterstitialCap.h"
+#include "gameDisplay/ManagerInstallerPanel.h"
+#include "gameDisplay/MarketPanel.h"
+#include "gameDisplay/MiningPanel.h"
+#include "gameDisplay/MissionsPanel.h"
+#include "gameDisplay/PyramidPanel.h"
 #include "gameDisplay/ResourceStorage.h"
 #include "gameDisplay/ResourceTypes.h"
 #include "gameDisplay/SettingsKeys.h"
+#include "gameDisplay/TopPanel.h"
+#include "gameDisplay/VorbisPanel.h"
+#include "gameDisplay/filmsPanel/FilmsPanel.h"
+#include "gameDisplay/marketPanel/VideoLoadingPanel.h"
+#include "gameDisplay/miniGame3cup/MiniGame3cup.h"
+#include "gameDisplay/settingsPanel/SettingsPanel.h"
 #include "platform/MemoryStore.h"
 #include "support/GameHarness.h"
+#include "velora/Stage.h"
 
 using gameDisplay::GameDisplay;
 using testsupport::GameHarness;
@@ -97,6 +117,84 @@ TEST(GameDisplay, AnyHideLiftsTheFreeze) {
   g->onPanelHide();  // closing the card lifts it, although the bank is still open
   EXPECT_EQ(g->getMainLayout()->filter(), nullptr);
   EXPECT_TRUE(g->getBusinessPanel()->getScrollContainer().isMouseWheelAllowed());
+}
+
+TEST(GameDisplay, StackingOrderIsTheScreensLayersBottomToTop) {
+  GameHarness game;
+  game.bootToGame();
+  GameDisplay* g = game.game();
+  const velora::DisplayObject* expected[] = {
+      g->getMainLayout(),    g->getMiningPanel(),
+      g->getPyramidPanel(),  g->getFilmsPanel(),
+      g->getBankPanel(),     g->getMarketPanel(),
+      g->getMissionsPanel(), g->getVorbisPanel(),
+      g->getSettingsPanel(), g->getBusinessControlPanel(),
+      g->getTopPanel(),      g->getVideoLoadingPanel(),
+      g->getBottomPanel(),   GameDisplay::interstitialCap.get(),
+      g->getFlyingStars(),   g->getManagerInstallerPanel(),
+      g->getBanners(),       g->getPopUpText(),
+      g->getDirector(),      g->getMiniGame3cup(),
+  };
+  ASSERT_EQ(g->numChildren(), static_cast<int>(std::size(expected)));
+  for (int i = 0; i < g->numChildren(); ++i) EXPECT_EQ(g->getChildAt(i), expected[i]) << i;
+}
+
+// Whether a touch at the middle of the screen lands on that panel.
+bool onTop(GameHarness& game, const velora::Sprite& panel) {
+  velora::Stage& stage = game.ui().stage();
+  const velora::Point middle{stage.stageWidth() / 2, stage.stageHeight() / 2};
+  for (velora::DisplayObject* o = stage.hitTest(middle); o; o = o->parent())
+    if (o == &panel) return true;
+  return false;
+}
+
+TEST(GameDisplay, StackingOrderOpensSettingsAndTheCardOverEveryPage) {
+  GameHarness game;
+  game.bootToGame();
+  GameDisplay* g = game.game();
+  const double w = game.ui().stage().stageWidth(), h = game.ui().stage().stageHeight();
+  auto* card = g->getBusinessControlPanel();
+  gameDisplay::Business* burger =
+      g->getBusinessPanel()->getBusinessById(gameDisplay::BusinessIds::BURGER_BUSINESS);
+  const char* pages[] = {"bank", "market", "magazine", "missions"};
+  for (int page = 1; page <= 4; ++page) {
+    SCOPED_TRACE(pages[page - 1]);
+    game.tap(w / 5 * (page + 0.5), h - 20);
+    ASSERT_EQ(g->getBottomPanel()->getCurrentSelectedButton(), page);
+    game.ui().tap(g->getTopPanel()->getSettingsButton());
+    ASSERT_TRUE(g->getSettingsPanel()->visible());
+    EXPECT_TRUE(onTop(game, *g->getSettingsPanel()));
+    g->getSettingsPanel()->hide();
+    card->changeBusiness(*burger);
+    card->show();
+    EXPECT_TRUE(onTop(game, *card));
+    card->hide();
+  }
+}
+
+TEST(GameDisplay, RecordsAreTheTwentyTwoInTheirTableOrder) {
+  GameHarness game;
+  game.bootToGame();
+  EXPECT_EQ(game.game()->getGameStorage()->getRecordNames(),
+            (std::vector<std::string>{"n1",  "n1_0", "n1_1", "n1_3", "n1_2", "n1_4", "n1_5", "n2",
+                                      "n3",  "n4",   "n5",   "n6",   "n7",   "n8",   "n9",   "n10",
+                                      "n11", "n12",  "n13",  "n14",  "n15",  "n16"}));
+}
+
+TEST(GameDisplay, StartsTheTwentyObjectsInTheirOrder) {
+  GameHarness game;
+  game.bootToGame();
+  EXPECT_EQ(game.game()->startOrder(),
+            (std::vector<std::string>{"MoneyStatistics",    "TopRichestBusinessmans",
+                                      "GameStatistics",     "Upgrades",
+                                      "Managers",           "SettingsPanel",
+                                      "MusicController",    "SoundController",
+                                      "VorbisPanel",        "TopPanel",
+                                      "BusinessesPanel",    "BankPanel",
+                                      "MarketPanel",        "MissionsPanel",
+                                      "ResourceStatistics", "StoryDirector",
+                                      "MiningPanel",        "Activators",
+                                      "AdsDirector",        "BunnyCollector"}));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ class Storage {
   void restore();
 
   const std::string& getName() const { return name_; }
+  // The record names, in add order.
+  const std::vector<std::string>& getRecordNames() const { return names_; }
 
  private:
   std::string name_;
