@@ -6,8 +6,8 @@
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "Main.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/ui/stackScroll/StackScrollAlign.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/BunnyPlaces.h"
 #include "gameDisplay/GameDisplay.h"
 #include "gameDisplay/bankPanel/BankPictures.h"
@@ -89,8 +89,7 @@ void BankPanel::build(double width, double height) {
   tfDescription_->setTouchable(false);
   content_->addChild(tfDescription_);
   tfAvailable_ = std::make_shared<velora::TextField>(
-      mainWidth, 18,
-      engine::ui::PressButtonWithText::toUpper(AppStrings::availableTariffs.toString()),
+      mainWidth, 18, engine::utils::Utf8Text::toUpper(AppStrings::availableTariffs.toString()),
       AppFonts::NEW_MAIN_FONT, 10, NO_CREDITS_CAPTION);
   tfAvailable_->setTouchable(false);
   content_->addChild(tfAvailable_);
@@ -101,7 +100,7 @@ void BankPanel::build(double width, double height) {
   backForCreditsTitle_->setTouchable(false);
   content_->addChild(backForCreditsTitle_);
   tfObtainCredits_ = std::make_shared<velora::TextField>(
-      mainWidth, 18, engine::ui::PressButtonWithText::toUpper(AppStrings::obtainCredits.toString()),
+      mainWidth, 18, engine::utils::Utf8Text::toUpper(AppStrings::obtainCredits.toString()),
       AppFonts::NEW_MAIN_FONT, 10, NO_CREDITS_CAPTION);
   tfObtainCredits_->setTouchable(false);
   content_->addChild(tfObtainCredits_);

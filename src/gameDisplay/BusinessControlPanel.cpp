@@ -10,12 +10,12 @@
 #include "engine/appStringsSystem/AppStringsControl.h"
 #include "engine/gameFeatures/animations/PopUpText.h"
 #include "engine/ui/CanvasExtended.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/ui/stackScroll/StackScroll.h"
 #include "engine/ui/stackScroll/StackScrollAlign.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
 #include "engine/utils/Rounding.h"
+#include "engine/utils/Utf8Text.h"
 #include "engine/utils/virtualKeyboard/VirtualKeyboard.h"
 #include "engine/utils/virtualKeyboard/VirtualKeyboardEvent.h"
 #include "gameDisplay/BottomPanel.h"
@@ -64,29 +64,12 @@ constexpr double kTitleY = 134;
 constexpr double kListY = 160;
 constexpr double kMaxCardHeight = 400;
 
-std::string upper(const std::string& s) { return engine::ui::PressButtonWithText::toUpper(s); }
+std::string upper(const std::string& s) { return engine::utils::Utf8Text::toUpper(s); }
 
 // Numbers in their shortest form: 65 s, 2.5 s.
 std::string num(double x) { return engine::utils::numberText(x); }
 
 double round2(double x) { return engine::utils::nearest(x * 100) / 100; }
-
-// The byte length of the UTF-8 text's first n characters.
-std::size_t prefixBytes(const std::string& s, std::size_t n) {
-  std::size_t i = 0;
-  for (std::size_t k = 0; k < n && i < s.size(); ++k) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  }
-  return i;
-}
-
-std::size_t charCount(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 
 // The worker of the manager line: a head and shoulders.
 std::shared_ptr<velora::Canvas> workerIcon() {
@@ -123,8 +106,7 @@ std::string BusinessControlPanel::timeText(double t) {
 }
 
 std::string BusinessControlPanel::buttonLabel(const std::string& label) {
-  if (charCount(label) <= 8) return label;
-  return label.substr(0, prefixBytes(label, 8)) + ".";
+  return engine::utils::Utf8Text::cut(label, 8, 8, ".");
 }
 
 BusinessControlPanel::BusinessControlPanel(double gameWidth, double gameHeight, Upgrades& upgrades,
@@ -437,7 +419,7 @@ void BusinessControlPanel::onKey(velora::Event& e) {
   if (!key) return;
   if (key->isDeleteKey()) {
     // A whole character goes, also a Cyrillic or accented one.
-    if (!nameBufer_.empty()) nameBufer_.erase(prefixBytes(nameBufer_, charCount(nameBufer_) - 1));
+    nameBufer_ = engine::utils::Utf8Text::dropLast(nameBufer_);
   } else {
     nameBufer_ += key->getChar();
   }

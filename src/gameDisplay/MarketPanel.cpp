@@ -12,10 +12,10 @@
 #include "engine/notificationsCenter/NotificationsCenter.h"
 #include "engine/storageSystem/Data.h"
 #include "engine/ui/CanvasExtended.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/ui/TouchDispetcher.h"
 #include "engine/ui/stackScroll/StackScrollAlign.h"
 #include "engine/utils/LargeNumbers.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/CurrentResourceFocus.h"
 #include "gameDisplay/GameDisplay.h"
 #include "gameDisplay/GameIds.h"
@@ -265,7 +265,7 @@ std::shared_ptr<other::FillButton> MarketPanel::makeTab(const std::string& capti
   velora::TextField measure(10, kTabHeight, caption, AppFonts::NEW_MAIN_FONT, 10);
   measure.setAutoSize(velora::TextFieldAutoSize::Horizontal);
   auto b = std::make_shared<other::FillButton>(std::ceil(measure.width()) + 20, kTabHeight);
-  b->changeText(engine::ui::PressButtonWithText::toUpper(caption));
+  b->changeText(engine::utils::Utf8Text::toUpper(caption));
   return b;
 }
 

@@ -1,5 +1,7 @@
 #include "gameDisplay/PlayerInfo.h"
 
+#include "engine/utils/Utf8Text.h"
+
 namespace gameDisplay {
 
 using engine::storageSystem::Data;
@@ -8,14 +10,7 @@ PlayerInfo::PlayerInfo(const std::string& name, const std::string& companyName)
     : name_(capName(name)), companyName_(capName(companyName)) {}
 
 std::string PlayerInfo::capName(const std::string& name) {
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    // Every byte but a continuation byte (10xxxxxx) starts a character.
-    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 && ++chars > MAX_NAME_LENGTH) {
-      return name.substr(0, i);
-    }
-  }
-  return name;
+  return engine::utils::Utf8Text::prefix(name, MAX_NAME_LENGTH);
 }
 
 void PlayerInfo::changeName(const std::string& name) {

@@ -13,9 +13,9 @@
 #include "engine/displaySystem/DisplayDispetcher.h"
 #include "engine/ui/AnimButton.h"
 #include "engine/ui/CanvasExtended.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/ui/TouchDispetcher.h"
 #include "engine/utils/Destroyer.h"
+#include "engine/utils/Utf8Text.h"
 #include "mainVelora/LocationRequest.h"
 #include "platform/Url.h"
 #include "velora/Clock.h"
@@ -143,9 +143,9 @@ void ConsentDisplay::showForm() {
   auto back = std::make_shared<engine::ui::CanvasExtended>();
   panel_->addChild(back);
 
-  auto title = text(PANEL_WIDTH, 20,
-                    engine::ui::PressButtonWithText::toUpper(AppStrings::consentTitle.toString()),
-                    12, kDarkText, velora::HAlign::Center);
+  auto title =
+      text(PANEL_WIDTH, 20, engine::utils::Utf8Text::toUpper(AppStrings::consentTitle.toString()),
+           12, kDarkText, velora::HAlign::Center);
   title->setY(11);
   panel_->addChild(title);
 

@@ -11,7 +11,7 @@
 #include "AppFontFaces.h"
 #include "AppFonts.h"
 #include "AppStrings.h"
-#include "engine/ui/PressButtonWithText.h"
+#include "engine/utils/Utf8Text.h"
 #include "velora/Font.h"
 
 namespace {
@@ -117,8 +117,7 @@ TEST_F(FontCoverageTest, EveryTextOfTheTableDrawsInEveryFont) {
         std::string_view form = forms[lang];
         if (form.empty()) continue;
         std::set<char32_t> missing = missingIn(font, form);
-        for (char32_t cp :
-             missingIn(font, engine::ui::PressButtonWithText::toUpper(std::string(form))))
+        for (char32_t cp : missingIn(font, engine::utils::Utf8Text::toUpper(std::string(form))))
           missing.insert(cp);
         EXPECT_EQ(describe(missing), "")
             << name << " can't draw " << e.key << " in " << AppStrings::aLangs[lang];

@@ -1,6 +1,6 @@
 #include "engine/ui/PressButtonWithText.h"
 
-#include <utf8proc.h>
+#include "engine/utils/Utf8Text.h"
 
 namespace engine::ui {
 
@@ -17,7 +17,7 @@ PressButtonWithText::PressButtonWithText(velora::Juggler& animClock, int width, 
 }
 
 void PressButtonWithText::changeText(const std::string& text) {
-  if (label_) label_->setText(toUpper(text));
+  if (label_) label_->setText(engine::utils::Utf8Text::toUpper(text));
 }
 
 void PressButtonWithText::changeTextFormat(double size) {
@@ -27,29 +27,6 @@ void PressButtonWithText::changeTextFormat(double size) {
 void PressButtonWithText::destroy() {
   label_.reset();
   PressButton::destroy();
-}
-
-std::string PressButtonWithText::toUpper(const std::string& utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
-  utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(utf8.size());
-  while (left > 0) {
-    utf8proc_int32_t cp = 0;
-    utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
-    if (n <= 0) {  // a broken byte is kept as it is
-      out.push_back(static_cast<char>(*p));
-      ++p;
-      --left;
-      continue;
-    }
-    utf8proc_uint8_t buf[4];
-    utf8proc_ssize_t m = utf8proc_encode_char(utf8proc_toupper(cp), buf);
-    out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(m));
-    p += n;
-    left -= n;
-  }
-  return out;
 }
 
 }  // namespace engine::ui

@@ -25,8 +25,6 @@ class PressButtonWithText : public PressButton {
   const velora::TextField* getLabel() const { return label_.get(); }
   void destroy() override;
 
-  static std::string toUpper(const std::string& utf8);
-
  private:
   std::shared_ptr<velora::TextField> label_;
 };

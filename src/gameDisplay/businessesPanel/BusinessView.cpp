@@ -1,7 +1,5 @@
 #include "gameDisplay/businessesPanel/BusinessView.h"
 
-#include "gameDisplay/other/TouchMeRect.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -15,6 +13,7 @@
 #include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/Business.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/ResourceIcons.h"
@@ -29,6 +28,7 @@
 #include "gameDisplay/businessesPanel/other/SuperUpgradeAnim.h"
 #include "gameDisplay/businessesPanel/other/UpgradeAnim.h"
 #include "gameDisplay/businessesPanel/other/starTitlePanel/StarTitlePanel.h"
+#include "gameDisplay/other/TouchMeRect.h"
 #include "velora/Canvas.h"
 #include "velora/Tween.h"
 
@@ -207,11 +207,7 @@ void BusinessView::buildUnlockLayout() {
 
   auto caption = text(mw, 10, AppStrings::costs.toString() + " / " + AppStrings::profit.toString(),
                       AppFonts::NEW_MAIN_FONT, 7.5, 0xB6B6B6);
-  // Lower case: the caption is one word pair, never Cyrillic capitals that tolower can't touch.
-  std::string lower = caption->text();
-  for (auto& ch : lower)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  caption->setText(lower);
+  caption->setText(engine::utils::Utf8Text::toLower(caption->text()));
   caption->setY(barY + barH + 1.5);
   middle_->addChild(caption);
   strip_ = std::make_shared<velora::Sprite>();
@@ -501,7 +497,7 @@ void BusinessView::updateSeparator() {
 }
 
 void BusinessView::updateTitle() {
-  tfTitle_->setText(PressButtonWithText::toUpper(business_.getName()));
+  tfTitle_->setText(engine::utils::Utf8Text::toUpper(business_.getName()));
 }
 
 void BusinessView::updateStrip() {

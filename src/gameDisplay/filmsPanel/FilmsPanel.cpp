@@ -4,6 +4,7 @@
 #include "AppStrings.h"
 #include "Main.h"
 #include "engine/ui/CanvasExtended.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/GameDisplay.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/filmsPanel/res/Tester.h"
@@ -12,14 +13,6 @@
 #include "velora/Texture.h"
 
 namespace gameDisplay::filmsPanel {
-
-namespace {
-std::string upper(std::string s) {
-  for (auto& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-}  // namespace
 
 FilmsPanel::FilmsPanel(double width, double height, engine::Counter& money,
                        engine::Informator& informator, velora::Juggler* animClock)
@@ -75,14 +68,16 @@ FilmsPanel::FilmsPanel(double width, double height, engine::Counter& money,
   archive_->setPosition((FRAME_W - 230) / 2, 40 + 18 + distributor::Distributor::BOX_HEIGHT + 10);
   mainPage_->addChild(archive_);
   auto bCreate = std::make_shared<other::SimpleTextButton>(
-      clock, 120, 28, 0x3CB44B, upper(AppStrings::createNewFilm.toString()),
+      clock, 120, 28, 0x3CB44B,
+      engine::utils::Utf8Text::toUpper(AppStrings::createNewFilm.toString()),
       AppFonts::NEW_MAIN_FONT, 9.5);
   bCreate->setPosition(FRAME_W - 12 - 120, FRAME_H - 40);
   bCreate->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH,
                                    [this](velora::Event&) { onCreateNewFilm(); });
   mainPage_->addChild(bCreate);
   auto bExit = std::make_shared<other::SimpleTextButton>(
-      clock, 70, 28, 0xFF5252, upper(AppStrings::exit.toString()), AppFonts::NEW_MAIN_FONT, 9.5);
+      clock, 70, 28, 0xFF5252, engine::utils::Utf8Text::toUpper(AppStrings::exit.toString()),
+      AppFonts::NEW_MAIN_FONT, 9.5);
   bExit->setPosition(FRAME_W - 12 - 120 - 8 - 70, FRAME_H - 40);
   bExit->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH,
                                  [this](velora::Event&) { hide(); });

@@ -5,6 +5,7 @@
 #include "AppFonts.h"
 #include "Main.h"
 #include "engine/utils/Destroyer.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/Business.h"
 #include "velora/Image.h"
 #include "velora/Velora.h"
@@ -16,22 +17,6 @@ namespace {
 // The game's animation clock; the framework's own where the game has set none.
 velora::Juggler& juggler() {
   return Main::animClock ? *Main::animClock : velora::Velora::current()->juggler();
-}
-
-// Counts UTF-8 characters, so a Cyrillic name is cut between letters, not inside one.
-std::size_t charStart(const std::string& s, std::size_t nChars) {
-  std::size_t i = 0;
-  for (std::size_t n = 0; i < s.size() && n < nChars; ++n) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  }
-  return i;
-}
-
-std::size_t charCount(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
 }
 
 // The part of the picture a tile shows: from 7 % of its height down, its whole width, in the
@@ -53,8 +38,7 @@ std::shared_ptr<velora::DisplayObject> makePicture(const std::shared_ptr<velora:
 }  // namespace
 
 std::string BusinessView::shortName(const std::string& name) {
-  if (charCount(name) <= 11) return name;
-  return name.substr(0, charStart(name, 10)) + "..";
+  return engine::utils::Utf8Text::cut(name, 11, 10);
 }
 
 BusinessView::BusinessView(Business& business, std::shared_ptr<velora::Texture> picture)

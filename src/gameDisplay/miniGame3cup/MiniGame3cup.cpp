@@ -6,8 +6,8 @@
 #include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/LargeNumbers.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/AdsDirector.h"
 #include "velora/Random.h"
 #include "velora/TouchEvent.h"
@@ -23,7 +23,7 @@ constexpr double kExitWidth = 110;
 constexpr double kExitHeight = 32;
 
 std::string upper(const engine::appStringsSystem::AppString& text) {
-  return engine::ui::PressButtonWithText::toUpper(text.toString());
+  return engine::utils::Utf8Text::toUpper(text.toString());
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/gameFeatures/notificationDirector/NotificationDirector.h"
 #include "engine/gameFeatures/notificationDirector/SimpleNotification.h"
 #include "engine/ui/PressButtonWithText.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/ExpansionTypes.h"
 #include "gameDisplay/missionsPanel/MissionAssets.h"
 #include "velora/Image.h"
@@ -117,7 +118,7 @@ double Mission::buildRowTop(double width, std::shared_ptr<velora::Texture> pictu
 }
 
 void Mission::changeRowTexts(const std::string& title, const std::string& description) {
-  title_->setText(engine::ui::PressButtonWithText::toUpper(title));
+  title_->setText(engine::utils::Utf8Text::toUpper(title));
   description_->setText(description);
   description_->setPosition(kTextX, kTop + title_->height() + 1);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "AppFonts.h"
-#include "engine/ui/PressButtonWithText.h"
+#include "engine/utils/Utf8Text.h"
 #include "velora/Quad.h"
 #include "velora/TextField.h"
 
@@ -11,9 +11,8 @@ namespace gameDisplay::missionsPanel {
 
 TitlePanelItem::TitlePanelItem(double width, const std::string& text) : PanelItem(width, HEIGHT) {
   addChild(std::make_shared<velora::Quad>(width, HEIGHT, 0xE6E6E6));
-  auto label = std::make_shared<velora::TextField>(width, HEIGHT,
-                                                   engine::ui::PressButtonWithText::toUpper(text),
-                                                   AppFonts::NEW_MAIN_FONT, 10, 0x676767);
+  auto label = std::make_shared<velora::TextField>(
+      width, HEIGHT, engine::utils::Utf8Text::toUpper(text), AppFonts::NEW_MAIN_FONT, 10, 0x676767);
   label->setTouchable(false);
   addChild(label);
 }

@@ -10,8 +10,8 @@
 #include "engine/Settings.h"
 #include "engine/appStringsSystem/Languages.h"
 #include "engine/ui/CanvasExtended.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/Destroyer.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/BunnyPlaces.h"
 #include "gameDisplay/SettingsKeys.h"
 #include "velora/Image.h"
@@ -40,14 +40,6 @@ std::shared_ptr<velora::Texture> picture(const char* name, double scale = 1, dou
     engine::utils::Destroyer::keepTexture(slot);
   }
   return slot;
-}
-
-// Counts letters, not bytes, so a Cyrillic caption gets the same width per letter.
-std::size_t letters(const std::string& utf8) {
-  std::size_t n = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 }  // namespace
@@ -152,9 +144,9 @@ SettingsPanel::SettingsPanel(double width, double height, engine::Settings& sett
     y += row->getHeight();
   }
 
-  const std::string caption =
-      engine::ui::PressButtonWithText::toUpper(AppStrings::apply.toString());
-  const double applyWidth = kApplyCharWidth * static_cast<double>(letters(caption));
+  const std::string caption = engine::utils::Utf8Text::toUpper(AppStrings::apply.toString());
+  const double applyWidth =
+      kApplyCharWidth * static_cast<double>(engine::utils::Utf8Text::count(caption));
   applyButton_ = std::make_shared<other::SimpleTextButton>(
       clock, applyWidth, kApplyHeight, kApplyGreen, caption, AppFonts::NEW_MAIN_FONT, 11);
   applyButton_->setPosition(left + BOX_WIDTH - 30 - applyWidth,

@@ -6,10 +6,10 @@
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "engine/ui/CanvasExtended.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/SoundController.h"
 #include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/Upgrade.h"
@@ -148,7 +148,7 @@ void UpgradeCard::refresh() {
   showLayout();
   showBought();
   const bool profit = upgrade_->getType() == UpgradeTypes::INCREASE_PROFIT;
-  tfTitle_->setText(engine::ui::PressButtonWithText::toUpper(upgrade_->getTitle()));
+  tfTitle_->setText(engine::utils::Utf8Text::toUpper(upgrade_->getTitle()));
   // A long title narrows to its room instead of breaking into the effect line.
   tfTitle_->setScaleX(1);
   const double titleRoom = width_ - kPillWidth - tfTitle_->x() - 8;

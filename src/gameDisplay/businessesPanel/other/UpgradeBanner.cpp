@@ -6,7 +6,7 @@
 #include "AppStrings.h"
 #include "Main.h"
 #include "TextureStorage.h"
-#include "engine/ui/PressButtonWithText.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/businessesPanel/PanelItem.h"
 #include "velora/Tween.h"
 
@@ -41,7 +41,7 @@ UpgradeBanner::UpgradeBanner(double width, double height, FlyStars flyStars, Loo
   for (int i = 0; i < 4; ++i) back_->setVertexColor(i, look_.corners[i]);
   maskRect_ = std::make_shared<velora::Quad>(w_, h_);
 
-  const std::string title = engine::ui::PressButtonWithText::toUpper(look_.title);
+  const std::string title = engine::utils::Utf8Text::toUpper(look_.title);
   title_ = std::make_shared<velora::Sprite>();
   tfTitleShadow_ = label(w_, TITLE_BOX_HEIGHT, title, AppFonts::SUPER_UPGRADE_TITLE_FONT,
                          look_.titleSize, look_.titleShadow);

@@ -7,18 +7,13 @@
 #include "engine/ui/CanvasExtended.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
+#include "engine/utils/Utf8Text.h"
 #include "velora/Image.h"
 #include "velora/Texture.h"
 
 namespace gameDisplay::filmsPanel::filmCreatorPanel {
 
 namespace {
-std::string upper(std::string s) {
-  for (auto& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 // A picture of the page, or null where the pictures are not shipped (the page still works).
 std::shared_ptr<velora::Texture> picture(const char* name) {
   try {
@@ -44,7 +39,8 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
     addChild(tf);
     return tf;
   };
-  auto title = text(upper(AppStrings::filmCreatorTitle.toString()), 0, 8, width, 13, 0xFFE843);
+  auto title = text(engine::utils::Utf8Text::toUpper(AppStrings::filmCreatorTitle.toString()), 0, 8,
+                    width, 13, 0xFFE843);
   title->setHAlign(velora::HAlign::Center);
   const double x0 = 12;
   // The poster at the left, the title beside it, the refresh button at the right.
@@ -127,13 +123,15 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
   }
 
   auto bCreate = std::make_shared<other::SimpleTextButton>(
-      animClock, 72, 26, 0x3CB44B, upper(AppStrings::createFilm.toString()), font, 10);
+      animClock, 72, 26, 0x3CB44B,
+      engine::utils::Utf8Text::toUpper(AppStrings::createFilm.toString()), font, 10);
   bCreate->setPosition(width - x0 - 72, height - 36);
   bCreate->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH,
                                    [this](velora::Event&) { create(); });
   addChild(bCreate);
   auto bCancel = std::make_shared<other::SimpleTextButton>(
-      animClock, 72, 26, 0xFF5252, upper(AppStrings::cancel.toString()), font, 10);
+      animClock, 72, 26, 0xFF5252, engine::utils::Utf8Text::toUpper(AppStrings::cancel.toString()),
+      font, 10);
   bCancel->setPosition(width - x0 - 150, height - 36);
   bCancel->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH,
                                    [this](velora::Event&) { cancel(); });

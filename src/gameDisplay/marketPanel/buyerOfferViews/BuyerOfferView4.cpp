@@ -5,11 +5,11 @@
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "Main.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
 #include "engine/utils/Rounding.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/ResourceIcons.h"
 #include "gameDisplay/marketPanel/Buyer.h"
 #include "gameDisplay/marketPanel/Offer.h"
@@ -103,7 +103,7 @@ BuyerOfferView4::BuyerOfferView4(const Offer& offer, Buyer& buyer, OnSell onSell
       text(70, 10, AppStrings::offer.toString(), AppFonts::NEW_MAIN_FONT, 7, buyer.getColor());
   company->setPosition(41, 6);
   addChild(company);
-  tfName_ = text(72, 24, twoLines(engine::ui::PressButtonWithText::toUpper(buyer.getName())),
+  tfName_ = text(72, 24, twoLines(engine::utils::Utf8Text::toUpper(buyer.getName())),
                  AppFonts::MARKET_COMPANY_TITLE_FONT, 8, kDarkGrey);
   tfName_->setVAlign(velora::VAlign::Top);
   tfName_->setLeading(-1);

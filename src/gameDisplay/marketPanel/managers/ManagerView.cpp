@@ -7,11 +7,11 @@
 #include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/ColorChanger.h"
 #include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/MathExtended.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/Manager.h"
 #include "gameDisplay/ManagerInstallerPanel.h"
 #include "gameDisplay/ManagerScills.h"
@@ -70,32 +70,16 @@ std::string percentText(double p) {
   return "+" + s + "%";
 }
 
-// Bytes of the first n UTF-8 characters.
-std::size_t charsBytes(const std::string& s, std::size_t n) {
-  std::size_t i = 0;
-  for (std::size_t k = 0; i < s.size() && k < n; ++k) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-  }
-  return i;
-}
-
-std::size_t charCount(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace
 
 std::string ManagerView::fitWithDots(const std::string& text, double maxWidth,
                                      const std::function<double(const std::string&)>& measure) {
   if (measure(text) <= maxWidth) return text;
-  std::size_t kept = charCount(text);
+  std::size_t kept = engine::utils::Utf8Text::count(text);
   std::string out;
   do {
     kept = kept > 0 ? kept - 1 : 0;
-    out = text.substr(0, charsBytes(text, kept)) + "..";
+    out = engine::utils::Utf8Text::prefix(text, kept) + "..";
   } while (kept > 0 && measure(out) > maxWidth);
   return out;
 }
@@ -193,7 +177,7 @@ void ManagerView::buildManagerLayer(double width) {
   workplace_->setWordWrap(false);
   workplace_->setPosition(bandRect_.x, bandRect_.y);
 
-  auto name = text(width - 80, 14, engine::ui::PressButtonWithText::toUpper(manager_.getName()),
+  auto name = text(width - 80, 14, engine::utils::Utf8Text::toUpper(manager_.getName()),
                    AppFonts::MANAGER_NAME_FONT, 9, color);
   name->setWordWrap(false);
   name->setPosition(75, 6);

@@ -3,7 +3,7 @@
 #include "AppStrings.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
-#include "engine/ui/PressButtonWithText.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/SoundsNames.h"
 #include "velora/Texture.h"
@@ -19,7 +19,7 @@ BestPrice::BestPrice(double width, int price, engine::Counter& stars, PlaySound 
       informator_(informator) {
   changeIcon(velora::Texture::fromSvg("iUnicalBestPrice", 1.0, 2.0), 0.5);
   changeCost(std::to_string(price), -1, STARS_COST_TYPE);
-  changeTitle(engine::ui::PressButtonWithText::toUpper(AppStrings::bestPrice.toString()), 0x19CF71);
+  changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::bestPrice.toString()), 0x19CF71);
   changeDescription(AppStrings::bestPriceDescr.toString());
   getButton().changeText(AppStrings::buy.toString());
 }

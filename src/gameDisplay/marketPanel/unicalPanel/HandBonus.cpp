@@ -5,8 +5,8 @@
 #include "AppStrings.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/Rounding.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/SoundsNames.h"
 #include "velora/Texture.h"
@@ -21,8 +21,7 @@ HandBonus::HandBonus(double width, int price, engine::Counter& stars, PlaySound 
       informator_(informator),
       starCost_(price) {
   changeIcon(velora::Texture::fromSvg("iUnicalHand", 1.0, 2.0), 0.5);
-  changeTitle(engine::ui::PressButtonWithText::toUpper(AppStrings::clickPowerTitle.toString()),
-              0xFCB417);
+  changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::clickPowerTitle.toString()), 0xFCB417);
   getButton().changeText(AppStrings::buy.toString());
   showState();
 }

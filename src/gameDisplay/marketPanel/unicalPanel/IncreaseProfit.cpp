@@ -2,7 +2,7 @@
 
 #include "AppStrings.h"
 #include "engine/Counter.h"
-#include "engine/ui/PressButtonWithText.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/BusinessesPanel.h"
 #include "gameDisplay/SoundsNames.h"
 #include "velora/Texture.h"
@@ -18,7 +18,7 @@ IncreaseProfit::IncreaseProfit(double width, int price, engine::Counter& stars, 
       businessesPanel_(businessesPanel) {
   changeIcon(velora::Texture::fromSvg("iUnicalProfit", 1.0, 2.0), 0.5);
   changeCost(std::to_string(price), -1, STARS_COST_TYPE);
-  changeTitle(engine::ui::PressButtonWithText::toUpper(AppStrings::increaseProfitTitle.toString()),
+  changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::increaseProfitTitle.toString()),
               0x19CF71);
   changeDescription(AppStrings::increaseProfitDescription.replace(PERCENT));
   getButton().changeText(AppStrings::buy.toString());

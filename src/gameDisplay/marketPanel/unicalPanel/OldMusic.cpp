@@ -3,8 +3,8 @@
 #include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/Destroyer.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/MusicController.h"
 #include "gameDisplay/SoundsNames.h"
 #include "velora/Image.h"
@@ -40,8 +40,7 @@ OldMusic::OldMusic(double width, int price, engine::Counter& stars,
       playSound_(std::move(playSound)) {
   changeIcon(velora::Texture::fromSvg("iUnicalMusic", 1.0, 2.0), 0.5);
   changeCost(std::to_string(price), -1, STARS_COST_TYPE);
-  changeTitle(engine::ui::PressButtonWithText::toUpper(AppStrings::playerTitle.toString()),
-              0xFF8621);
+  changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::playerTitle.toString()), 0xFF8621);
   changeDescription(AppStrings::playerDescription.toString());
   getButton().changeText(AppStrings::buy.toString());
 

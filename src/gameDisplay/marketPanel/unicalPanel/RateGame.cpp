@@ -2,7 +2,7 @@
 
 #include "AppStrings.h"
 #include "BuildSettings.h"
-#include "engine/ui/PressButtonWithText.h"
+#include "engine/utils/Utf8Text.h"
 #include "platform/Url.h"
 #include "velora/Texture.h"
 
@@ -12,8 +12,7 @@ RateGame::RateGame(double width, engine::Counter& stars) : UnicalBasis(width, ID
   (void)stars;
   changeBack(0xFCBE17);
   changeIcon(velora::Texture::fromSvg("iUnicalRate", 1.0, 2.0), 0.5);
-  changeTitle(engine::ui::PressButtonWithText::toUpper(AppStrings::rateGameTitle.toString()),
-              0xFFFFFF);
+  changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::rateGameTitle.toString()), 0xFFFFFF);
   changeDescription(AppStrings::rateGameDescription.toString(), 0xFFF8AF);
   getButton().changeText(AppStrings::goToPlayMarket.toString());
 }

@@ -5,9 +5,9 @@
 #include "AppStrings.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/Rounding.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/AdsDirector.h"
 #include "gameDisplay/GameDisplay.h"
 #include "gameDisplay/InformatorNames.h"
@@ -28,8 +28,7 @@ VideoAd::VideoAd(double width, engine::Counter& stars, AdsDirector* adsDirector,
       moneyCounter_(money),
       loadingPanel_(loadingPanel) {
   changeIcon(velora::Texture::fromSvg("iUnicalVideo", 1.0, 2.0), 0.5);
-  changeTitle(engine::ui::PressButtonWithText::toUpper(AppStrings::videoAdTitle.toString()),
-              0x08B1E3);
+  changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::videoAdTitle.toString()), 0x08B1E3);
   getButton().changeText(AppStrings::watchVideo.toString());
   showState();
 }

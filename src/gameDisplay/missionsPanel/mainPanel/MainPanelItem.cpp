@@ -6,6 +6,7 @@
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "Main.h"
+#include "engine/utils/Utf8Text.h"
 #include "engine/utils/virtualKeyboard/VirtualKeyboard.h"
 #include "engine/utils/virtualKeyboard/VirtualKeyboardEvent.h"
 #include "gameDisplay/LevelAndXp.h"
@@ -147,11 +148,7 @@ void MainPanelItem::onKey(velora::Event& e) {
   std::string name = isCompanyInput_ ? playerInfo_.getCompanyName() : playerInfo_.getName();
   if (key->isDeleteKey()) {
     // Whole characters go, so a name restored with letters of other alphabets stays valid text.
-    while (!name.empty()) {
-      const unsigned char c = static_cast<unsigned char>(name.back());
-      name.pop_back();
-      if ((c & 0xC0) != 0x80) break;
-    }
+    name = engine::utils::Utf8Text::dropLast(name);
   } else {
     name += key->getChar();
   }

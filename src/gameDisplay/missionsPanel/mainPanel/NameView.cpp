@@ -6,8 +6,8 @@
 #include "AppFonts.h"
 #include "Main.h"
 #include "engine/ui/AnimButton.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/ui/TouchDispetcher.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/missionsPanel/MissionAssets.h"
 #include "velora/Image.h"
 #include "velora/Quad.h"
@@ -58,7 +58,7 @@ void NameView::onButton() { dispatchEventWith(RENAME_TOUCHED); }
 void NameView::changeTitle(const std::string& text) { title_->setText(text); }
 
 void NameView::changeName(const std::string& text) {
-  name_->setText(engine::ui::PressButtonWithText::toUpper(text));
+  name_->setText(engine::utils::Utf8Text::toUpper(text));
   layoutBorder();
 }
 

@@ -5,8 +5,8 @@
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "Main.h"
-#include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/Destroyer.h"
+#include "engine/utils/Utf8Text.h"
 
 namespace gameDisplay::storyDirector::directorObjects {
 
@@ -33,7 +33,7 @@ CharacterSpeech::CharacterSpeech(double width, double height, std::vector<std::s
   const double columnX = 2 * BOX_PADDING;
 
   name_ = std::make_shared<velora::TextField>(column, kNameHeight,
-                                              engine::ui::PressButtonWithText::toUpper(name),
+                                              engine::utils::Utf8Text::toUpper(name),
                                               AppFonts::CHARACTER_SPEECH_NAME_FONT, 12, color);
   name_->setHAlign(velora::HAlign::Left);
   name_->setScaleX(kNameSqueeze);

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "TextureStorage.h"
 #include "engine/ui/TouchDispetcher.h"
+#include "engine/utils/Utf8Text.h"
 
 namespace gameDisplay::businessesPanel::stores::resourcesStore {
 
@@ -14,17 +15,9 @@ using engine::ui::TouchDispetcher;
 
 namespace {
 
-std::string lower(std::string s) {
-  // The captions are Latin or Cyrillic words; only ASCII capitals need lowering here, the
-  // table's Russian forms are already lower case.
-  for (auto& ch : s)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return s;
-}
-
 std::shared_ptr<velora::TextField> caption(double w, const std::string& s, velora::HAlign align) {
-  auto tf =
-      std::make_shared<velora::TextField>(w, 12, lower(s), AppFonts::NEW_MAIN_FONT, 8, 0xffffff);
+  auto tf = std::make_shared<velora::TextField>(w, 12, engine::utils::Utf8Text::toLower(s),
+                                                AppFonts::NEW_MAIN_FONT, 8, 0xffffff);
   tf->setHAlign(align);
   tf->setAlpha(0.6);
   tf->setTouchable(false);

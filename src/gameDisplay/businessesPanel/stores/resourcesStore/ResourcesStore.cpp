@@ -14,6 +14,7 @@
 #include "engine/ui/TouchDispetcher.h"
 #include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/ResourceCosts.h"
 #include "gameDisplay/ResourceStorage.h"
 #include "gameDisplay/businessesPanel/stores/resourcesStore/PriceCoefPanel.h"
@@ -48,12 +49,6 @@ std::shared_ptr<TextField> text(double w, double h, const std::string& s, const 
   tf->setHAlign(align);
   tf->setTouchable(false);
   return tf;
-}
-
-std::string lower(std::string s) {
-  for (auto& ch : s)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return s;
 }
 
 std::string money(double x) { return LargeNumbers::getLargeString(x, "K", false); }
@@ -143,8 +138,8 @@ void ResourcesStore::buildRow() {
   addChild(band);
 
   // The takings per second, in the sky over the shop.
-  auto caption = text(120, 10, lower(AppStrings::profit.toString()), AppFonts::NEW_MAIN_FONT, 7.5,
-                      0xffffff, HAlign::Left);
+  auto caption = text(120, 10, engine::utils::Utf8Text::toLower(AppStrings::profit.toString()),
+                      AppFonts::NEW_MAIN_FONT, 7.5, 0xffffff, HAlign::Left);
   caption->setPosition(9, 5);
   caption->setAlpha(0.5);
   addChild(caption);
