@@ -11,6 +11,10 @@ class ThemeCoefs {
   virtual ~ThemeCoefs() = default;
   // The first row holding the two ids in either order; 5 when none does.
   double getCoef(const std::string& a, const std::string& b) const;
+  // The rows as added, three parallel lists.
+  const std::vector<std::string>& getFirstIds() const { return aFirst_; }
+  const std::vector<std::string>& getSecondIds() const { return aSecond_; }
+  const std::vector<double>& getCoefs() const { return aCoefs_; }
 
  protected:
   void addCoef(const std::string& a, const std::string& b, double coef);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "../FilmLang.h"
@@ -78,7 +79,55 @@ TEST(FilmTablesTest, PairCoefficients) {
       {"bandits", "hakers", 5},         {"robbery", "struggle", 9},
       {"struggle", "robbery", 9},       {"mafia", "mythology", 1},
       {"other_planet", "mythology", 1}, {"salvation", "love", 9.5},
-      {"princess", "salvation", 9.5},
+      {"princess", "salvation", 9.5},   {"mafia", "other_planet", 1},
   };
   for (const auto& k : cases) EXPECT_DOUBLE_EQ(c.getCoef(k.a, k.b), k.coef) << k.a << "+" << k.b;
+}
+
+TEST(FilmTablesTest, PairTableShape) {
+  filmTests::FilmLang lang;
+  res::tolvek::AIThemeCoefs c;
+  const auto& first = c.getFirstIds();
+  const auto& second = c.getSecondIds();
+  const auto& coefs = c.getCoefs();
+  ASSERT_EQ(first.size(), 306u);
+  ASSERT_EQ(second.size(), first.size());
+  ASSERT_EQ(coefs.size(), first.size());
+
+  const auto ids = res::kelvorn::KelvoThemes().getThemesIds();
+  std::set<std::string> known(ids.begin(), ids.end());
+  known.insert("bogatyri");
+  std::map<double, int> values;
+  std::map<std::set<std::string>, std::vector<double>> pairs;
+  int bogatyri = 0;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_NE(first[i], second[i]) << "row " << i;
+    EXPECT_TRUE(known.count(first[i])) << first[i];
+    EXPECT_TRUE(known.count(second[i])) << second[i];
+    ++values[coefs[i]];
+    pairs[{first[i], second[i]}].push_back(coefs[i]);
+    bogatyri += first[i] == "bogatyri" || second[i] == "bogatyri";
+  }
+  // Nothing between 2 and 7: a pair either clashes, goes well, or has no row and counts 5.
+  EXPECT_EQ(values,
+            (std::map<double, int>{
+                {1, 38}, {2, 41}, {7, 7}, {7.5, 4}, {8, 98}, {8.5, 19}, {9, 71}, {9.5, 28}}));
+  EXPECT_EQ(bogatyri, 18);
+  EXPECT_EQ(pairs.size(), 298u);
+
+  int doubledEqual = 0;
+  for (const auto& [pair, rows] : pairs) {
+    ASSERT_LE(rows.size(), 2u);
+    if (rows.size() < 2) continue;
+    if (pair == std::set<std::string>{"robbery", "struggle"}) {
+      EXPECT_EQ(rows, (std::vector<double>{9, 8}));
+    } else {
+      EXPECT_EQ(rows[0], rows[1]) << *pair.begin() << "+" << *pair.rbegin();
+      ++doubledEqual;
+    }
+  }
+  EXPECT_EQ(doubledEqual, 7);
+  // The first row of a doubled pair is the one a lookup finds.
+  EXPECT_DOUBLE_EQ(c.getCoef("robbery", "struggle"), 9);
+  EXPECT_DOUBLE_EQ(c.getCoef("struggle", "robbery"), 9);
 }
