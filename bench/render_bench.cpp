@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RecordingPainter.h"
 #include "velora/Clock.h"
 #include "velora/Font.h"
 #include "velora/Image.h"
@@ -19,30 +20,6 @@
 namespace {
 
 constexpr int W = 540, H = 960;
-
-// Keeps every draw the tree makes, to replay them without the framework.
-struct Recorder : velora::Painter {
-  struct Draw {
-    std::shared_ptr<velora::Texture> texture;
-    std::vector<velora::Vertex> vertices;
-    std::vector<int> indices;
-  };
-  std::vector<Draw> draws;
-  void drawTriangles(const std::shared_ptr<velora::Texture>& t, const velora::Vertex* v, int vc,
-                     const int* idx, int ic, velora::BlendMode, velora::TextureSmoothing,
-                     bool) override {
-    draws.push_back({t ? t->root() : nullptr, {v, v + vc}, {idx, idx + ic}});
-  }
-  void pushClipRect(const velora::Rect&) override {}
-  void pushClipPolygon(const std::vector<velora::Point>&) override {}
-  void popClip() override {}
-  bool drawCached(const void*, const velora::Rect&, double, double,
-                  const std::function<void()>& draw) override {
-    draw();
-    return true;
-  }
-  void invalidateCache(const void*) override {}
-};
 
 struct Scene {
   velora::Clock clock;
@@ -102,7 +79,7 @@ BENCHMARK(BM_FrameworkFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PlainRenderGeometry(benchmark::State& state) {
   Scene& s = scene();
-  Recorder rec;
+  benchsupport::RecordingPainter rec;
   s.v->render(rec);
   // The same triangles, already in SDL's vertex form, one call per draw.
   std::map<velora::Texture*, SDL_Texture*> uploaded;
@@ -113,7 +90,8 @@ void BM_PlainRenderGeometry(benchmark::State& state) {
   };
   std::vector<Call> calls;
   int triangles = 0;
-  for (auto& d : rec.draws) {
+  for (std::size_t i = 0; i < rec.used; ++i) {
+    auto& d = rec.draws[i];
     SDL_Texture* t = nullptr;
     if (d.texture && d.texture->surface()) {
       auto& slot = uploaded[d.texture.get()];

@@ -146,6 +146,7 @@ int App::run(const std::function<void(Velora&)>& onStart) {
       Clock::current().advanceReal(ms);
       painter.paintFrame(v);
       SDL_RenderPresent(window_->renderer);
+      if (options_.onFrameShown) options_.onFrameShown();
       if (!window_->vsync) {
         // Without vsync, pace drawing to the display's rate ourselves.
         double budget = 1000.0 / window_->refreshHz;

@@ -17,6 +17,8 @@ class App {
     int windowHeight = 960;
     double stageWidth = 540;
     double stageHeight = 960;
+    // Called after each frame is shown (the start-up benchmark watches for the game's first).
+    std::function<void()> onFrameShown;
   };
 
   App();
