@@ -1,6 +1,8 @@
 #include "Main.h"
 
 #include "MainVelora.h"
+#include "gameDisplay/GameDisplay.h"
+#include "gameDisplay/TopPanel.h"
 #include "kel/utils/StageSizeCalculator.h"
 
 const char* Main::versionType = Main::PLAY_MARKET;
@@ -24,4 +26,9 @@ std::shared_ptr<MainVelora> Main::start(velora::Velora& framework) {
 
 void Main::refit(int windowW, int windowH) {
   if (velora) velora->resize(windowW, windowH);
+}
+
+void Main::quit() {
+  gameDisplay::GameDisplay* game = gameDisplay::GameDisplay::instance;
+  if (game && game->isCreated() && game->getTopPanel()) game->getTopPanel()->saveQuietly();
 }

@@ -27,4 +27,7 @@ class Main {
   static std::shared_ptr<MainVelora> start(velora::Velora& framework);
   // Refits the viewport after the window changed size; the canvas keeps its size.
   static void refit(int windowW, int windowH);
+  // The app is ending (window closed, SIGTERM, SIGINT): the game's stores are written as the
+  // autosave writes them, without sound or badge; nothing before the game screen is built.
+  static void quit();
 };

@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
     options.onFrameShown = startWatcher(running);
   velora::App app(options);
   running = &app;
-  // The stage owns the root, so the game is torn down with the framework.
-  int code = app.run([](velora::Velora& v) { Main::start(v); });
+  // The stage owns the root, so the game is torn down with the framework, after its save.
+  int code =
+      app.run([](velora::Velora& v) { Main::start(v); }, [](velora::Velora&) { Main::quit(); });
   Main::velora = nullptr;
   Main::animClock = nullptr;
   return code;

@@ -353,7 +353,11 @@ void GameDisplay::onStart() {
 
 void GameDisplay::onStageActivate() { musicController_->onActivate(); }
 
-void GameDisplay::onStageDeactivate() { musicController_->onDeactivate(); }
+void GameDisplay::onStageDeactivate() {
+  musicController_->onDeactivate();
+  // A phone may end an app in the background without a word: what was played is written now.
+  if (topPanel_) topPanel_->saveQuietly();
+}
 
 void GameDisplay::onPanelShow() {
   if (!mainLayout_) return;

@@ -242,12 +242,19 @@ void TopPanel::onSaveTap() {
   save();
 }
 
-void TopPanel::save() {
-  // Both stores are always written; only a save that reached the device shows the badge.
+bool TopPanel::writeStores() {
+  // Both stores are always written, the app-level one first.
   const bool appStored = MainVelora::storage ? MainVelora::storage->store() : true;
   const bool gameStored = gameStorage_.store();
-  if (appStored && gameStored) saveAnim_->animate();
+  return appStored && gameStored;
 }
+
+void TopPanel::save() {
+  // Only a save that reached the device shows the badge.
+  if (writeStores()) saveAnim_->animate();
+}
+
+void TopPanel::saveQuietly() { writeStores(); }
 
 void TopPanel::onSettingsTap() {
   if (playSound_) playSound_(BUTTON_SOUND);

@@ -58,6 +58,8 @@ class TopPanel : public velora::Sprite {
 
   // App-level store, then game store, then the badge when both writes went through.
   void save();
+  // The same writes with no badge, for quitting and going to the background.
+  void saveQuietly();
 
   const velora::TextField& getMoneyText() const { return *tfMoney_; }
   const velora::TextField& getStarsText() const { return *tfStars_; }
@@ -77,6 +79,7 @@ class TopPanel : public velora::Sprite {
   void updateStars();
   void onTimeFromStart();
   void onSaveTap();
+  bool writeStores();
   void onSettingsTap();
   void onMultiplierTap();
   void onCryptoNotification();

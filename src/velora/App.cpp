@@ -90,8 +90,11 @@ std::uint32_t App::keyCodeOf(int key) {
   }
 }
 
-int App::run(const std::function<void(Velora&)>& onStart) {
+int App::run(const std::function<void(Velora&)>& onStart,
+             const std::function<void(Velora&)>& onQuit) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // SDL turns SIGTERM and SIGINT into a quit event, so a killed game still runs onQuit.
+  SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "can't start SDL: %s\n", SDL_GetError());
     return 1;
@@ -154,6 +157,7 @@ int App::run(const std::function<void(Velora&)>& onStart) {
         if (spent < budget) SDL_Delay(static_cast<Uint32>(budget - spent));
       }
     }
+    if (onQuit) onQuit(v);
   }
   window_.reset();
   SDL_Quit();

@@ -28,8 +28,10 @@ class App {
   App& operator=(const App&) = delete;
 
   // Opens the window, makes the framework, calls onStart once, then runs until the window
-  // closes or quit() is called. Returns the process exit code.
-  int run(const std::function<void(Velora&)>& onStart);
+  // closes, SIGTERM or SIGINT arrives, or quit() is called; then calls onQuit while the
+  // framework still stands. Returns the process exit code.
+  int run(const std::function<void(Velora&)>& onStart,
+          const std::function<void(Velora&)>& onQuit = {});
   void quit() { running_ = false; }
 
   // SDL's key to the key code the game reads (letters as capitals, Backspace 8, Shift 16...).
