@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "AppFontFaces.h"
+#include "AppStrings.h"
 #include "Main.h"
 #include "TextureStorage.h"
+#include "engine/Counter.h"
+#include "engine/appStringsSystem/AppStringsControl.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/ResourceIcons.h"
 #include "gameDisplay/ResourceTypes.h"
+#include "gameDisplay/Upgrades.h"
+#include "gameDisplay/upgrades/UpgradeCard.h"
+#include "platform/Device.h"
 #include "velora/Image.h"
 #include "velora/Quad.h"
 #include "velora/Sprite.h"
@@ -226,6 +233,33 @@ void PictureSheet::buildLargeIcons(velora::Velora& v) {
     const double x = (i % 5) * (kCanvasW / 5) + kCanvasW / 10;
     root->addChild(standing(velora::Texture::fromSvg(picture, Main::scaleFHDtoCD * 1.4, ppu), 1, x,
                             430 + (i / 5) * 30.0 - 2));
+  }
+}
+
+void PictureSheet::buildUpgradePictures(velora::Velora& v) {
+  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
+  engine::appStringsSystem::AppStringsControl::setLang(platform::Device::languageCode());
+  auto root = sheetRoot(v, 0xf6f2ea);
+  add(*root, label("Upgrade pictures at their size on the business card", kCanvasW, 8, 0x2e2a36), 0,
+      4);
+  engine::Counter money{0};
+  gameDisplay::Upgrades upgrades{money};
+  // Four columns of rows as white as the card's, in table order, chain by chain.
+  const double colW = kCanvasW / 4, rowH = 34, icon = 28, top = 20;
+  const auto& all = upgrades.getUpgrades();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const double x = (i / 15) * colW, y = top + (i % 15) * rowH;
+    add(*root, std::make_shared<velora::Quad>(colW - 2, rowH - 2, 0xffffff), x + 1, y);
+    auto texture = gameDisplay::upgrades::UpgradeCard::iconFor(*all[i]);
+    auto img = std::make_shared<velora::Image>(
+        texture ? texture : gameDisplay::upgrades::UpgradeCard::greyAxe());
+    img->setSize(icon, icon);
+    add(*root, img, x + 2, y + (rowH - 2 - icon) / 2);
+    auto title = std::make_shared<velora::TextField>(
+        colW - icon - 6, rowH - 2, engine::utils::Utf8Text::toUpper(all[i]->getTitle()), kLabelFont,
+        5, 0x565656);
+    title->setHAlign(velora::HAlign::Left);
+    add(*root, title, x + icon + 3, y);
   }
 }
 

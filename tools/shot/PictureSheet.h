@@ -14,6 +14,8 @@ class PictureSheet {
   // check the drawing itself.
   static void buildLargePictures(velora::Velora& v);
   static void buildLargeIcons(velora::Velora& v);
+  // The 58 upgrade pictures with their titles, each at the size of its row's picture.
+  static void buildUpgradePictures(velora::Velora& v);
 };
 
 }  // namespace shot

@@ -79,6 +79,7 @@ struct Table {
       {"pictures", PictureSheet::build},
       {"picturesLarge", PictureSheet::buildLargePictures},
       {"iconsLarge", PictureSheet::buildLargeIcons},
+      {"upgradePictures", PictureSheet::buildUpgradePictures},
       {"settings", SettingsScene::buildSettings},
       {"story", StoryScene::buildSpeech},
       {"storyBonus", StoryScene::buildBonus},

@@ -57,13 +57,7 @@ std::shared_ptr<velora::Texture> picture(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<velora::Texture> UpgradeCard::iconFor(const Upgrade& upgrade) {
-  const std::string& own = upgrade.getIconTexture();
-  if (auto t = picture(own)) return t;
-  // A chain shares one drawing when its upgrades have none of their own: "upgrade_id4_2"
-  // falls back to "upgrade_id4".
-  const auto cut = own.rfind('_');
-  if (cut != std::string::npos && cut > 0) return picture(own.substr(0, cut));
-  return nullptr;
+  return picture(upgrade.getIconTexture());
 }
 
 std::shared_ptr<velora::Texture> UpgradeCard::greyAxe() { return picture("iGreyAxe"); }

@@ -41,7 +41,7 @@ class UpgradeCard : public engine::ui::stackScroll::StackScrollItem {
   const velora::TextField& priceText() const { return *tfPrice_; }
   const velora::Image& icon() const { return *icon_; }
 
-  // The picture of an upgrade: its own, else the one of its chain, else null.
+  // The picture of an upgrade, or null when it has none.
   static std::shared_ptr<velora::Texture> iconFor(const Upgrade& upgrade);
   // The grey axe of upgrades without a picture, made once.
   static std::shared_ptr<velora::Texture> greyAxe();

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "gameDisplay/BusinessIds.h"
 #include "gameDisplay/Upgrade.h"
 #include "gameDisplay/UpgradeTypes.h"
 #include "gameDisplay/upgrades/CardWorld.h"
 #include "gameDisplay/upgrades/UpgradeCard.h"
+#include "velora/Assets.h"
 
 namespace {
 
@@ -140,6 +145,20 @@ TEST_F(UpgradeCardTest, UpgradeWithoutPictureShowsTheGreyAxe) {
   row.changeUpgrade(*upgrades.getUpgradesBy(BusinessIds::BURGER_BUSINESS).at(0));
   ASSERT_NE(row.icon().texture(), nullptr);
   EXPECT_NE(row.icon().texture(), UpgradeCard::greyAxe());
+}
+
+TEST_F(UpgradeCardTest, EveryUpgradeShowsAPictureOfItsOwn) {
+  std::set<std::string> names;
+  for (const auto& u : upgrades.getUpgrades()) {
+    const std::string& name = u->getIconTexture();
+    SCOPED_TRACE(u->getId() + " " + name);
+    EXPECT_TRUE(names.insert(name).second) << "picture shared with another upgrade";
+    EXPECT_TRUE(std::filesystem::exists(velora::Assets::picturePath(name)));
+    const auto texture = UpgradeCard::iconFor(*u);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(texture, UpgradeCard::greyAxe());
+  }
+  EXPECT_EQ(names.size(), 58u);
 }
 
 }  // namespace
