@@ -1,27 +1,15 @@
 #include "TextureStorage.h"
 
-#include <map>
-#include <string>
-
-#include "engine/utils/Destroyer.h"
+#include "velora/PictureCache.h"
 
 namespace {
 
-std::map<std::string, std::shared_ptr<velora::Texture>>& made() {
-  static std::map<std::string, std::shared_ptr<velora::Texture>> textures;
-  return textures;
-}
-
 // Pictures keep their nominal size (scale 1) and views scale them to the canvas; two pixels per
 // nominal pixel keep them sharp on screens up to twice the height they were drawn for.
+constexpr double SCALE = 1.0, PIXELS_PER_UNIT = 2.0;
+
 std::shared_ptr<velora::Texture> get(const char* picture) {
-  auto& slot = made()[picture];
-  if (!slot) {
-    slot = velora::Texture::fromSvg(picture, 1.0, 2.0);
-    // Shared for the whole run: no teardown may release it.
-    engine::utils::Destroyer::keepTexture(slot);
-  }
-  return slot;
+  return velora::PictureCache::get(picture, SCALE, PIXELS_PER_UNIT);
 }
 
 }  // namespace
@@ -36,8 +24,7 @@ std::shared_ptr<velora::Texture> TextureStorage::tBunny2() { return get("iBunny2
 std::shared_ptr<velora::Texture> TextureStorage::tBunny3() { return get("iBunny3"); }
 
 bool TextureStorage::isMade(const char* picture) {
-  auto it = made().find(picture);
-  return it != made().end() && it->second;
+  return velora::PictureCache::isMade(picture, SCALE, PIXELS_PER_UNIT);
 }
 
-void TextureStorage::resetForTests() { made().clear(); }
+void TextureStorage::resetForTests() { velora::PictureCache::clear(); }

@@ -1,5 +1,6 @@
 #pragma once
-// Pictures many views show, one shared texture each, made on first use and kept for the run.
+// The pictures many views show, by name, at the size they are drawn for; the framework's picture
+// cache makes each on first use and keeps it for the run.
 #include <memory>
 
 #include "velora/Texture.h"
@@ -19,6 +20,6 @@ class TextureStorage {
 
   // Whether a getter has made its texture yet (for checks of the lazy creation).
   static bool isMade(const char* picture);
-  // Drops every texture (tests start each run afresh).
+  // Empties the picture cache (tests start each run afresh).
   static void resetForTests();
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -83,8 +84,14 @@ int main(int argc, char** argv) {
   velora::App app(options);
   running = &app;
   // The stage owns the root, so the game is torn down with the framework, after its save.
-  int code =
-      app.run([](velora::Velora& v) { Main::start(v); }, [](velora::Velora&) { Main::quit(); });
+  int code = 1;
+  try {
+    code =
+        app.run([](velora::Velora& v) { Main::start(v); }, [](velora::Velora&) { Main::quit(); });
+  } catch (const std::exception& e) {
+    // A gap in the app's own files, such as a missing picture, ends the run naming it.
+    std::fprintf(stderr, "tycoon: %s\n", e.what());
+  }
   Main::velora = nullptr;
   Main::animClock = nullptr;
   return code;

@@ -1,14 +1,13 @@
 #include "gameDisplay/BottomPanel.h"
 
-#include <map>
 #include <stdexcept>
 
 #include "AppStrings.h"
 #include "Main.h"
-#include "engine/utils/Destroyer.h"
 #include "gameDisplay/NotificationTypes.h"
 #include "gameDisplay/bottomPanel/ImageButton.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Quad.h"
 #include "velora/Transitions.h"
 
@@ -26,20 +25,10 @@ constexpr std::uint32_t kStripBottom = 0x2E8C45;
 constexpr double kTopLineAlpha = 80.0 / 255.0;
 constexpr double kSeparatorHeight = 40;
 
-// The bar's own pictures, shared for the whole run.
-std::shared_ptr<velora::Texture> picture(const char* name) {
-  static std::map<std::string, std::shared_ptr<velora::Texture>> made;
-  auto& slot = made[name];
-  if (!slot) {
-    slot = velora::Texture::fromSvg(name, 1, 1);
-    engine::utils::Destroyer::keepTexture(slot);
-  }
-  return slot;
-}
-
 std::shared_ptr<ImageButton> imageButton(const engine::appStringsSystem::AppString& caption,
                                          const char* icon) {
-  return std::make_shared<ImageButton>(caption.toString(), picture(icon), Main::scaleHDtoCD);
+  return std::make_shared<ImageButton>(caption.toString(), velora::PictureCache::get(icon),
+                                       Main::scaleHDtoCD);
 }
 
 }  // namespace
@@ -111,7 +100,7 @@ void BottomPanel::addButton(std::shared_ptr<Button> button, PanelPtr panel, cons
 }
 
 void BottomPanel::drawBackground(double width) {
-  auto shadow = std::make_shared<velora::Image>(picture("iBottomShadow"));
+  auto shadow = std::make_shared<velora::Image>(velora::PictureCache::get("iBottomShadow"));
   shadow->setHeight(12);
   shadow->setWidth(width);
   shadow->setPosition(0, -HEIGHT - shadow->height());
@@ -124,7 +113,7 @@ void BottomPanel::drawBackground(double width) {
   strip->setY(-HEIGHT);
   addChild(strip);
 
-  auto light = std::make_shared<velora::Image>(picture("iBottomLight"));
+  auto light = std::make_shared<velora::Image>(velora::PictureCache::get("iBottomLight"));
   light->setWidth(width);
   light->setHeight(HEIGHT);
   light->setY(-HEIGHT);
@@ -137,7 +126,7 @@ void BottomPanel::drawBackground(double width) {
   addChild(line);
 
   for (int k = 1; k <= 4; ++k) {
-    auto separator = std::make_shared<velora::Image>(picture("iBottomSeparator"));
+    auto separator = std::make_shared<velora::Image>(velora::PictureCache::get("iBottomSeparator"));
     separator->setHeight(kSeparatorHeight);
     separator->setScaleX(separator->scaleY());
     separator->setPosition(k * width / 5 - separator->width() / 2,

@@ -37,6 +37,7 @@
 #include "gameDisplay/marketPanel/unicalPanel/RateGame.h"
 #include "gameDisplay/marketPanel/unicalPanel/VideoAd.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Quad.h"
 #include "velora/TextField.h"
 #include "velora/Texture.h"
@@ -190,7 +191,7 @@ void MarketPanel::build(double width, double height) {
   titleText->setAutoSize(velora::TextFieldAutoSize::Horizontal);
   titleText->setVAlign(velora::VAlign::Center);
   titleText->setTouchable(false);
-  auto icon = std::make_shared<velora::Image>(velora::Texture::fromSvg("iMarketTitle", 1.0, 2.0));
+  auto icon = std::make_shared<velora::Image>(velora::PictureCache::get("iMarketTitle", 1.0, 2.0));
   icon->setScale(22 / icon->height());
   icon->setTouchable(false);
   const double titleWidth = icon->width() + 6 + titleText->width();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/stackScroll/StackScroll.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Quad.h"
 #include "velora/Texture.h"
 
@@ -11,7 +12,7 @@ MovingBackground::MovingBackground(double width, double height,
                                    engine::ui::stackScroll::StackScroll* list)
     : list_(list), tiles_(std::make_shared<velora::Sprite>()) {
   setTouchable(false);
-  auto tile = velora::Texture::fromSvg("bgTile", 1, 2);
+  auto tile = velora::PictureCache::get("bgTile", 1, 2);
   for (int r = 0; r < ROWS; ++r) {
     for (int c = 0; c < COLUMNS; ++c) {
       auto img = std::make_shared<velora::Image>(tile);

@@ -13,7 +13,6 @@
 #include "engine/storageSystem/Data.h"
 #include "engine/ui/AnimButton.h"
 #include "engine/ui/CanvasExtended.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/MathExtended.h"
 #include "engine/utils/NumberText.h"
@@ -28,6 +27,7 @@
 #include "gameDisplay/other/WidgetParts.h"
 #include "gameDisplay/pyramidPanel/PyramidItem.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Random.h"
 #include "velora/Transitions.h"
 #include "velora/Tween.h"
@@ -62,9 +62,7 @@ constexpr int kRowStart[3] = {0, 2, 5};
 constexpr int kRowLength[3] = {2, 3, 4};
 
 std::shared_ptr<velora::Texture> picture(const char* name) {
-  auto t = velora::Texture::fromSvg(name, Main::scaleFHDtoCD, 3);
-  engine::utils::Destroyer::keepTexture(t);
-  return t;
+  return velora::PictureCache::get(name, Main::scaleFHDtoCD, 3);
 }
 
 // The game's animation clock, or the running framework's before the game sets one.

@@ -1,5 +1,5 @@
 #pragma once
-// The icon of every resource kind, one shared texture per picture, made on first use.
+// The icon of every resource kind, one shared texture per picture.
 #include <memory>
 #include <string>
 
@@ -15,7 +15,7 @@ class ResourceIcons {
   // The picture name of the kind: "resWood" for wood and so on, the fallback for others.
   static std::string getPictureName(const std::string& type);
   // The same texture object on every call for a kind. Drawn for 1920-unit-high screens at
-  // their nominal size; views scale it. A kind whose picture can't be read shows the fallback.
+  // their nominal size; views scale it.
   static std::shared_ptr<velora::Texture> getIconTexture(const std::string& type);
 };
 

@@ -1,16 +1,15 @@
 #include "gameDisplay/TopPanel.h"
 
 #include <cmath>
-#include <map>
 
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "MainVelora.h"
 #include "TextureStorage.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/MathExtended.h"
 #include "gameDisplay/InformatorNames.h"
+#include "velora/PictureCache.h"
 
 namespace gameDisplay {
 
@@ -25,16 +24,6 @@ constexpr double kStarsRight = 8;
 constexpr double kStarHeight = 19;
 constexpr double kIconSize = 27;
 constexpr double kMultiplierLeft = TopPanel::SAVE_BUTTON_X + TopPanel::BUTTON_SIZE;
-
-std::shared_ptr<velora::Texture> picture(const char* name) {
-  static std::map<std::string, std::shared_ptr<velora::Texture>> made;
-  auto& slot = made[name];
-  if (!slot) {
-    slot = velora::Texture::fromSvg(name, 1, 1);
-    engine::utils::Destroyer::keepTexture(slot);
-  }
-  return slot;
-}
 
 std::string multiplierText(double value) {
   return AppStrings::multiplier.toString() + " x" + std::to_string(static_cast<long long>(value));
@@ -158,7 +147,7 @@ void TopPanel::buildBackground() {
   line->setY(STRIP_Y);
   addChild(line);
 
-  auto shadow = std::make_shared<velora::Image>(picture("iTopShadow"));
+  auto shadow = std::make_shared<velora::Image>(velora::PictureCache::get("iTopShadow"));
   shadow->setWidth(width_);
   shadow->setHeight(8);
   shadow->setY(STRIP_Y + topPanel::ResourceStorageView::HEIGHT);
@@ -168,7 +157,7 @@ void TopPanel::buildBackground() {
 
 std::shared_ptr<engine::ui::AnimButton> TopPanel::iconButton(const char* name, double x) {
   auto button = std::make_shared<engine::ui::AnimButton>(clock_, BUTTON_SIZE, BUTTON_SIZE);
-  auto icon = std::make_shared<velora::Image>(picture(name));
+  auto icon = std::make_shared<velora::Image>(velora::PictureCache::get(name));
   icon->setWidth(kIconSize);
   icon->setHeight(kIconSize);
   icon->setSmoothing(velora::TextureSmoothing::Trilinear);

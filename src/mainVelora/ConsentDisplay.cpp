@@ -14,12 +14,12 @@
 #include "engine/ui/AnimButton.h"
 #include "engine/ui/CanvasExtended.h"
 #include "engine/ui/TouchDispetcher.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/Utf8Text.h"
 #include "mainVelora/LocationRequest.h"
 #include "platform/Url.h"
 #include "velora/Clock.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Quad.h"
 #include "velora/TextField.h"
 #include "velora/Texture.h"
@@ -124,16 +124,11 @@ void ConsentDisplay::onLocationError() {
 void ConsentDisplay::showForm() {
   const double W = Main::stageSize.width, H = Main::stageSize.height;
 
-  try {
-    // Drawn small: nearly all of it lies under the cover.
-    double scale = H / 1280.0;
-    backgroundTexture_ = velora::Texture::fromSvg("consentBackground", scale, 2.0);
-    auto bg = std::make_shared<velora::Image>(backgroundTexture_);
-    bg->setSize(W, H);
-    addChild(bg);
-  } catch (const std::runtime_error&) {
-    // Without the picture the cover alone still reads as the form's backdrop.
-  }
+  // Drawn small: nearly all of it lies under the cover.
+  backgroundTexture_ = velora::PictureCache::get("consentBackground", H / 1280.0, 2.0);
+  auto bg = std::make_shared<velora::Image>(backgroundTexture_);
+  bg->setSize(W, H);
+  addChild(bg);
   auto cover = std::make_shared<velora::Quad>(W, H, kCoverColor);
   cover->setAlpha(kCoverAlpha);
   addChild(cover);

@@ -6,6 +6,7 @@
 #include "velora/Canvas.h"
 #include "velora/Font.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Quad.h"
 #include "velora/Sprite.h"
 #include "velora/TextField.h"
@@ -42,7 +43,7 @@ std::shared_ptr<TextField> text(const std::string& s, const char* font, double s
 
 std::shared_ptr<Image> picture(const std::string& name, double scale, double ppu, double x,
                                double y) {
-  auto img = std::make_shared<Image>(Texture::fromSvg(name, scale, ppu));
+  auto img = std::make_shared<Image>(PictureCache::get(name, scale, ppu));
   img->setName(name);
   img->setPivot(img->width() / 2, img->height() / 2);
   img->setPosition(x, y);

@@ -86,12 +86,12 @@ std::shared_ptr<Texture> Texture::fromSvg(const std::string& name, double scale,
                                           double pixelsPerUnit) {
   std::string path = Assets::picturePath(name);
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("texture: no picture " + name);
+  if (!file) throw std::runtime_error("missing picture file " + path);
   std::stringstream buf;
   buf << file.rdbuf();
   std::string text = buf.str();
   double nw = 0, nh = 0;
-  if (!svgSize(text, nw, nh)) throw std::runtime_error("texture: picture without a size " + name);
+  if (!svgSize(text, nw, nh)) throw std::runtime_error("picture file without a size " + path);
   if (!(scale > 0)) scale = 1;
   if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
   int pw = std::max(1, static_cast<int>(std::ceil(nw * scale * pixelsPerUnit - 1e-9)));
@@ -99,7 +99,7 @@ std::shared_ptr<Texture> Texture::fromSvg(const std::string& name, double scale,
   SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
   SDL_Surface* s = toRgba(IMG_LoadSizedSVG_RW(rw, pw, ph));
   SDL_RWclose(rw);
-  if (!s) throw std::runtime_error("texture: can't read picture " + name);
+  if (!s) throw std::runtime_error("can't read picture file " + path);
   std::shared_ptr<Texture> t(new Texture());
   t->surface_ = s;
   t->pixelsPerUnit_ = pixelsPerUnit;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/utils/IDestroyable.h"
+#include "velora/PictureCache.h"
 
 namespace engine::utils {
 
@@ -22,6 +23,7 @@ void Destroyer::keepTexture(const std::shared_ptr<velora::Texture>& texture) {
 
 bool Destroyer::isKeptTexture(const velora::Texture* texture) {
   if (!texture) return false;
+  if (velora::PictureCache::holds(texture)) return true;
   const auto& kept = keptTextures();
   if (kept.count(texture)) return true;
   auto root = texture->root();

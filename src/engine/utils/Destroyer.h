@@ -17,6 +17,7 @@ class Destroyer {
   static void destroyOther(velora::DisplayObject* object);
 
   // Marks a texture as shared for the whole run: no teardown disposes it or its sub-textures.
+  // The picture cache's textures are kept without being marked.
   static void keepTexture(const std::shared_ptr<velora::Texture>& texture);
   static bool isKeptTexture(const velora::Texture* texture);
 

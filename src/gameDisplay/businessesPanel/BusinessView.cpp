@@ -57,14 +57,6 @@ std::shared_ptr<TextField> text(double w, double h, const std::string& s, const 
   return tf;
 }
 
-std::shared_ptr<velora::Texture> iconTexture(const std::string& type) {
-  try {
-    return ResourceIcons::getIconTexture(type);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
 // The worker of the manager line: a head and shoulders.
 std::shared_ptr<velora::Sprite> workerIcon() {
   auto s = std::make_shared<velora::Sprite>();
@@ -266,7 +258,7 @@ void BusinessView::buildStrip() {
   const double cell = (b - 2 * margin - 2 * gap) / (n + 1);
   const double iconSize = 13;
   auto addCell = [&](double x, const std::string& type) {
-    auto icon = std::make_shared<velora::Image>(iconTexture(type));
+    auto icon = std::make_shared<velora::Image>(ResourceIcons::getIconTexture(type));
     icon->setSize(iconSize, iconSize);
     icon->setSmoothing(velora::TextureSmoothing::Trilinear);
     icon->setPosition(x, 0);
@@ -329,15 +321,9 @@ void BusinessView::buildLockLayout() {
   sep->setAlpha(0.12);
   sep->setPosition(edge + 9, 25);
   lockLayout_->addChild(sep);
-  std::shared_ptr<velora::Texture> star;
-  try {
-    star = TextureStorage::tStar();
-  } catch (const std::exception&) {
-  }
-  auto starImg = std::make_shared<velora::Image>(star);
+  auto starImg = std::make_shared<velora::Image>(TextureStorage::tStar());
   starImg->setSize(20, 20);
   starImg->setPosition(edge + 19, 38);
-  if (!star) starImg->setColor(0xFFC41F);
   lockLayout_->addChild(starImg);
   auto starCost = text(80, 22, LargeNumbers::convertToLargeString(business_.getUnlockStarCost()),
                        AppFonts::MONEY_AND_STARS_FONT, 15, 0xFFC41F, HAlign::Left);

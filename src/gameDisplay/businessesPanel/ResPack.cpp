@@ -2,7 +2,7 @@
 
 #include "AppSettings.h"
 #include "Main.h"
-#include "engine/utils/Destroyer.h"
+#include "velora/PictureCache.h"
 #include "velora/Velora.h"
 
 namespace gameDisplay::businessesPanel {
@@ -20,13 +20,7 @@ std::shared_ptr<velora::Texture> ResPack::getMainPictTexture() {
   // Shown stretched to 70 x 85 units.
   double scale = 85.0 / PICTURE_HEIGHT;
   if (AppSettings::isLite) ppu /= 2;
-  try {
-    texture_ = velora::Texture::fromSvg(name, scale, ppu);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-  // One texture serves the row, the business card and the appointment grid.
-  engine::utils::Destroyer::keepTexture(texture_);
+  texture_ = velora::PictureCache::get(name, scale, ppu);
   return texture_;
 }
 

@@ -9,6 +9,7 @@
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/filmsPanel/res/Tester.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Quad.h"
 #include "velora/Texture.h"
 
@@ -35,27 +36,19 @@ FilmsPanel::FilmsPanel(double width, double height, engine::Counter& money,
   frameBack->drawRoundRectangle(0, 0, FRAME_W, FRAME_H, 14);
   frameBack->endFill();
   frame->addChild(frameBack);
-  try {
-    auto pic = std::make_shared<velora::Image>(velora::Texture::fromSvg("filmStudioBack", 1, 2));
-    pic->setWidth(FRAME_W);
-    pic->setHeight(FRAME_H);
-    pic->setAlpha(0.65);
-    pic->setTouchable(false);
-    frame->addChild(pic);
-  } catch (const std::exception&) {
-    // The flat frame alone still reads well.
-  }
+  auto pic = std::make_shared<velora::Image>(velora::PictureCache::get("filmStudioBack", 1, 2));
+  pic->setWidth(FRAME_W);
+  pic->setHeight(FRAME_H);
+  pic->setAlpha(0.65);
+  pic->setTouchable(false);
+  frame->addChild(pic);
 
   mainPage_ = std::make_shared<velora::Sprite>();
   frame->addChild(mainPage_);
-  try {
-    auto plate = std::make_shared<velora::Image>(velora::Texture::fromSvg("iFilmTitlePlate", 1, 3));
-    plate->setPosition((FRAME_W - plate->width()) / 2, 4);
-    plate->setTouchable(false);
-    mainPage_->addChild(plate);
-  } catch (const std::exception&) {
-    // The title reads on the frame alone.
-  }
+  auto plate = std::make_shared<velora::Image>(velora::PictureCache::get("iFilmTitlePlate", 1, 3));
+  plate->setPosition((FRAME_W - plate->width()) / 2, 4);
+  plate->setTouchable(false);
+  mainPage_->addChild(plate);
   auto title = std::make_shared<velora::TextField>(FRAME_W, 30, AppStrings::filmStudio.toString(),
                                                    AppFonts::PANEL_TITLE_FONT, 18, 0xFFE843);
   title->setHAlign(velora::HAlign::Center);

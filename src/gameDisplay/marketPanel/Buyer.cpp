@@ -1,8 +1,8 @@
 #include "gameDisplay/marketPanel/Buyer.h"
 
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/Rounding.h"
 #include "gameDisplay/ResourceTypes.h"
+#include "velora/PictureCache.h"
 #include "velora/Random.h"
 #include "velora/Texture.h"
 
@@ -35,12 +35,7 @@ std::optional<Offer> Buyer::getOffer(const std::string& resType, double num,
 }
 
 std::shared_ptr<velora::Texture> Buyer::getIconTexture() {
-  if (!iconTexture_) {
-    iconTexture_ = velora::Texture::fromSvg(iconAsset_, 1.0, 1.0);
-    // Rows come and go with every rebuild; their teardown must not dispose the shared logo.
-    engine::utils::Destroyer::keepTexture(iconTexture_);
-  }
-  return iconTexture_;
+  return velora::PictureCache::get(iconAsset_);
 }
 
 }  // namespace gameDisplay::marketPanel

@@ -40,7 +40,6 @@ class Buyer {
   std::string name_;
   std::string iconAsset_;
   std::uint32_t color_;
-  std::shared_ptr<velora::Texture> iconTexture_;
   std::vector<std::string> aResourcesTypes_;
   std::vector<double> aMinCoefCosts_;
   std::vector<double> aMaxCoefCosts_;

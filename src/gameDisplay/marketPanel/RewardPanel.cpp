@@ -10,9 +10,9 @@
 #include "engine/gameFeatures/animations/ExpansionAndMoving.h"
 #include "engine/ui/CanvasExtended.h"
 #include "engine/ui/TouchDispetcher.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "gameDisplay/ExpansionTypes.h"
+#include "velora/PictureCache.h"
 #include "velora/Quad.h"
 #include "velora/Texture.h"
 
@@ -55,8 +55,7 @@ RewardPanel::RewardPanel(double width, double height,
   back->endFill();
   box_->addChild(back);
 
-  auto goldLine = velora::Texture::fromSvg("iGoldLine", 1.0, 2.0);
-  engine::utils::Destroyer::keepTexture(goldLine);
+  auto goldLine = velora::PictureCache::get("iGoldLine", 1.0, 2.0);
   auto line = std::make_shared<velora::Image>(goldLine);
   line->setScale(BOX_WIDTH / line->width());
   line->setTouchable(false);

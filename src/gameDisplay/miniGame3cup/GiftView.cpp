@@ -5,7 +5,7 @@
 
 #include "AppFonts.h"
 #include "Main.h"
-#include "engine/utils/Destroyer.h"
+#include "velora/PictureCache.h"
 #include "velora/Transitions.h"
 
 namespace gameDisplay::miniGame3cup {
@@ -13,12 +13,7 @@ namespace gameDisplay::miniGame3cup {
 namespace {
 // The one picture of every gift, made with the first.
 std::shared_ptr<velora::Texture> giftPicture() {
-  static std::shared_ptr<velora::Texture> made;
-  if (!made) {
-    made = velora::Texture::fromSvg("iGift", Main::scaleFHDtoCD, 2);
-    engine::utils::Destroyer::keepTexture(made);
-  }
-  return made;
+  return velora::PictureCache::get("iGift", Main::scaleFHDtoCD, 2);
 }
 }  // namespace
 

@@ -1,9 +1,7 @@
 #include "gameDisplay/missionsPanel/MissionAssets.h"
 
-#include <map>
-
 #include "TextureStorage.h"
-#include "engine/utils/Destroyer.h"
+#include "velora/PictureCache.h"
 
 namespace gameDisplay::missionsPanel {
 
@@ -19,14 +17,8 @@ void MissionAssets::init() {
 }
 
 std::shared_ptr<velora::Texture> MissionAssets::picture(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<velora::Texture>> made;
-  auto& slot = made[name];
-  if (!slot) {
-    // Drawn at twice the pixels, so rows stay sharp on screens up to twice the art's height.
-    slot = velora::Texture::fromSvg(name, 1.0, 2.0);
-    engine::utils::Destroyer::keepTexture(slot);
-  }
-  return slot;
+  // Drawn at twice the pixels, so rows stay sharp on screens up to twice the art's height.
+  return velora::PictureCache::get(name, 1.0, 2.0);
 }
 
 }  // namespace gameDisplay::missionsPanel

@@ -1,19 +1,14 @@
 #include "gameDisplay/other/LightRect.h"
 
 #include "Main.h"
-#include "engine/utils/Destroyer.h"
+#include "velora/PictureCache.h"
 #include "velora/Transitions.h"
 
 namespace gameDisplay::other {
 
 std::shared_ptr<velora::Texture> LightRect::lightTexture() {
   // Drawn for 1280-high screens; a soft picture needs no more pixels than that.
-  static std::shared_ptr<velora::Texture> texture = [] {
-    auto t = velora::Texture::fromSvg("iLight", Main::scaleHDtoCD, 1 / Main::scaleHDtoCD);
-    engine::utils::Destroyer::keepTexture(t);
-    return t;
-  }();
-  return texture;
+  return velora::PictureCache::get("iLight", Main::scaleHDtoCD, 1 / Main::scaleHDtoCD);
 }
 
 LightRect::LightRect(double width, double height)

@@ -5,16 +5,12 @@
 #include "engine/utils/Destroyer.h"
 #include "engine/utils/MathExtended.h"
 #include "engine/utils/NumberText.h"
+#include "velora/PictureCache.h"
 
 namespace gameDisplay::other {
 
 std::shared_ptr<velora::Texture> StarsPlank::starTexture() {
-  static std::shared_ptr<velora::Texture> texture = [] {
-    auto t = velora::Texture::fromSvg("iStar", 1, 1);
-    engine::utils::Destroyer::keepTexture(t);
-    return t;
-  }();
-  return texture;
+  return velora::PictureCache::get("iStar", 1, 1);
 }
 
 StarsPlank::StarsPlank(double n)

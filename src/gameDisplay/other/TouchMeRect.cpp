@@ -4,6 +4,7 @@
 #include "AppStrings.h"
 #include "Main.h"
 #include "engine/utils/Destroyer.h"
+#include "velora/PictureCache.h"
 #include "velora/Transitions.h"
 
 namespace gameDisplay::other {
@@ -15,12 +16,7 @@ constexpr double kTextLeading = -4;
 }  // namespace
 
 std::shared_ptr<velora::Texture> TouchMeRect::handTexture() {
-  static std::shared_ptr<velora::Texture> texture = [] {
-    auto t = velora::Texture::fromSvg("iTouchHand", 1, 1);
-    engine::utils::Destroyer::keepTexture(t);
-    return t;
-  }();
-  return texture;
+  return velora::PictureCache::get("iTouchHand", 1, 1);
 }
 
 TouchMeRect::TouchMeRect(double width, double height, std::uint32_t color, double alpha)

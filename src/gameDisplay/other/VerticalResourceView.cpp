@@ -2,10 +2,10 @@
 
 #include "AppFonts.h"
 #include "Main.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/MathExtended.h"
 #include "gameDisplay/ResourceIcons.h"
+#include "velora/PictureCache.h"
 
 namespace gameDisplay::other {
 
@@ -16,12 +16,7 @@ constexpr double kShadowBottom = VerticalResourceView::HEIGHT - 6;
 }  // namespace
 
 std::shared_ptr<velora::Texture> VerticalResourceView::shadowTexture() {
-  static std::shared_ptr<velora::Texture> texture = [] {
-    auto t = velora::Texture::fromSvg("iCellShadow", 1, 1);
-    engine::utils::Destroyer::keepTexture(t);
-    return t;
-  }();
-  return texture;
+  return velora::PictureCache::get("iCellShadow", 1, 1);
 }
 
 VerticalResourceView::VerticalResourceView(const std::string& type)

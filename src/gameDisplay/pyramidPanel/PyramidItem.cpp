@@ -4,8 +4,8 @@
 
 #include "AppFonts.h"
 #include "Main.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/NumberText.h"
+#include "velora/PictureCache.h"
 #include "velora/Transitions.h"
 
 namespace gameDisplay::pyramidPanel {
@@ -13,12 +13,7 @@ namespace gameDisplay::pyramidPanel {
 namespace {
 // One lid picture shared by every cell.
 std::shared_ptr<velora::Texture> lidPicture() {
-  static std::shared_ptr<velora::Texture> made;
-  if (!made) {
-    made = velora::Texture::fromSvg("iPyramidCell", Main::scaleFHDtoCD, 3);
-    engine::utils::Destroyer::keepTexture(made);
-  }
-  return made;
+  return velora::PictureCache::get("iPyramidCell", Main::scaleFHDtoCD, 3);
 }
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "gameDisplay/settingsPanel/SettingsPanel.h"
 
-#include <map>
-
 #include "AppFonts.h"
 #include "AppSettings.h"
 #include "AppStrings.h"
@@ -10,11 +8,11 @@
 #include "engine/Settings.h"
 #include "engine/appStringsSystem/Languages.h"
 #include "engine/ui/CanvasExtended.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/BunnyPlaces.h"
 #include "gameDisplay/SettingsKeys.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 
 namespace gameDisplay::settingsPanel {
 
@@ -33,13 +31,7 @@ const std::array<const char*, 3> kFlagPictures{"flagRu", "flagEn", "flagEs"};
 
 // Nominal size, two pixels per unit: the panel is shown up to twice the canvas size.
 std::shared_ptr<velora::Texture> picture(const char* name, double scale = 1, double ppu = 2) {
-  static std::map<std::string, std::shared_ptr<velora::Texture>> made;
-  auto& slot = made[name];
-  if (!slot) {
-    slot = velora::Texture::fromSvg(name, scale, ppu);
-    engine::utils::Destroyer::keepTexture(slot);
-  }
-  return slot;
+  return velora::PictureCache::get(name, scale, ppu);
 }
 
 }  // namespace

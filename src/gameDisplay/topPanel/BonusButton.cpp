@@ -4,11 +4,11 @@
 
 #include "AppFonts.h"
 #include "Main.h"
-#include "engine/utils/Destroyer.h"
 #include "gameDisplay/AdMobIds.h"
 #include "gameDisplay/AdsDirector.h"
 #include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/miniGame3cup/MiniGame3cup.h"
+#include "velora/PictureCache.h"
 #include "velora/Touch.h"
 #include "velora/TouchEvent.h"
 #include "velora/Transitions.h"
@@ -19,12 +19,7 @@ namespace {
 constexpr double kTextWidth = 40;
 
 std::shared_ptr<velora::Texture> iconPicture() {
-  static std::shared_ptr<velora::Texture> made;
-  if (!made) {
-    made = velora::Texture::fromSvg("iBonusButton", Main::scaleFHDtoCD, 2.5);
-    engine::utils::Destroyer::keepTexture(made);
-  }
-  return made;
+  return velora::PictureCache::get("iBonusButton", Main::scaleFHDtoCD, 2.5);
 }
 }  // namespace
 

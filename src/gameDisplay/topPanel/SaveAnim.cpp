@@ -2,39 +2,16 @@
 
 #include "AppFonts.h"
 #include "AppStrings.h"
-#include "engine/utils/Destroyer.h"
+#include "velora/PictureCache.h"
 #include "velora/Transitions.h"
 
 namespace gameDisplay::topPanel {
 
-namespace {
-
-std::shared_ptr<velora::Texture> picture(const char* name) {
-  auto t = velora::Texture::fromSvg(name, 1, 1);
-  engine::utils::Destroyer::keepTexture(t);
-  return t;
-}
-
-std::shared_ptr<velora::Texture> badgeTexture() {
-  static auto t = picture("iSaveBadge");
-  return t;
-}
-std::shared_ptr<velora::Texture> tabTexture() {
-  static auto t = picture("iSaveTab");
-  return t;
-}
-std::shared_ptr<velora::Texture> shadowTexture() {
-  static auto t = picture("iSaveShadow");
-  return t;
-}
-
-}  // namespace
-
 SaveAnim::SaveAnim(velora::Juggler& animClock)
     : clock_(animClock),
-      shadow_(std::make_shared<velora::Image>(shadowTexture())),
-      tab_(std::make_shared<velora::Image>(tabTexture())),
-      badge_(std::make_shared<velora::Image>(badgeTexture())),
+      shadow_(std::make_shared<velora::Image>(velora::PictureCache::get("iSaveShadow"))),
+      tab_(std::make_shared<velora::Image>(velora::PictureCache::get("iSaveTab"))),
+      badge_(std::make_shared<velora::Image>(velora::PictureCache::get("iSaveBadge"))),
       text_(std::make_shared<velora::TextField>(10, TAB_HEIGHT, AppStrings::gameSaved.toString(),
                                                 AppFonts::MAIN_FONT, 10, 0xFFFFFF)) {
   setTouchable(false);

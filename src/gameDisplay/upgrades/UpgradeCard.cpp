@@ -1,12 +1,8 @@
 #include "gameDisplay/upgrades/UpgradeCard.h"
 
-#include <filesystem>
-#include <map>
-
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "engine/ui/CanvasExtended.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
 #include "engine/utils/Utf8Text.h"
@@ -15,7 +11,7 @@
 #include "gameDisplay/Upgrade.h"
 #include "gameDisplay/UpgradeTypes.h"
 #include "gameDisplay/other/WidgetParts.h"
-#include "velora/Assets.h"
+#include "velora/PictureCache.h"
 
 namespace gameDisplay::upgrades {
 
@@ -36,22 +32,11 @@ constexpr std::uint32_t kProfitColor = 0x3FA535;
 constexpr std::uint32_t kTimeColor = 0x1FA6FF;
 constexpr std::uint32_t kPillColor = 0x4E9F3D;
 
-// Pictures are made once for the run and shared by every row; an absent picture stays null.
+// An upgrade whose drawing is not there yet gets null and shows a fallback; a drawing that is
+// there but can't be read fails loudly.
 std::shared_ptr<velora::Texture> picture(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<velora::Texture>> made;
-  auto it = made.find(name);
-  if (it != made.end()) return it->second;
-  std::shared_ptr<velora::Texture> t;
-  if (!name.empty() && std::filesystem::exists(velora::Assets::picturePath(name))) {
-    try {
-      t = velora::Texture::fromSvg(name, 1, 2);
-      engine::utils::Destroyer::keepTexture(t);
-    } catch (const std::exception&) {
-      t = nullptr;
-    }
-  }
-  made[name] = t;
-  return t;
+  if (name.empty() || !velora::PictureCache::has(name)) return nullptr;
+  return velora::PictureCache::get(name, 1, 2);
 }
 
 }  // namespace

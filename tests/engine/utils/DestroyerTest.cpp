@@ -6,6 +6,7 @@
 #include "engine/utils/Destroyer.h"
 #include "engine/utils/IDestroyable.h"
 #include "velora/Canvas.h"
+#include "velora/PictureCache.h"
 #include "velora/Quad.h"
 
 using engine::utils::Destroyer;
@@ -115,6 +116,8 @@ TEST_F(DestroyerTest, TexturesAreDisposedOnlyWhenAskedAndNeverWhenShared) {
   auto kept = texture();
   auto region = velora::Texture::sub(kept, {0, 0, 1, 1});
   Destroyer::keepTexture(kept);
+  // The picture cache's pictures are shared without being marked.
+  auto picture = velora::PictureCache::get("goldCoin");
 
   auto build = [&] {
     auto root = std::make_shared<velora::Sprite>();
@@ -122,6 +125,7 @@ TEST_F(DestroyerTest, TexturesAreDisposedOnlyWhenAskedAndNeverWhenShared) {
     layer->addChild(std::make_shared<velora::Image>(own));
     layer->addChild(std::make_shared<velora::Image>(kept));
     layer->addChild(std::make_shared<velora::Image>(region));
+    layer->addChild(std::make_shared<velora::Image>(picture));
     root->addChild(layer);
     return root;
   };
@@ -131,6 +135,7 @@ TEST_F(DestroyerTest, TexturesAreDisposedOnlyWhenAskedAndNeverWhenShared) {
   EXPECT_TRUE(own->disposed());
   EXPECT_FALSE(kept->disposed());
   EXPECT_FALSE(region->disposed());
+  EXPECT_FALSE(picture->disposed());
 
   auto image = std::make_shared<velora::Image>(kept);
   Destroyer::destroyImage(image.get(), true);

@@ -1,6 +1,5 @@
 #pragma once
-// The pictures of the business row widgets: one texture per picture, made on first use and
-// shared by every row for the whole run.
+// The pictures of the business row widgets, at the density the rows draw them.
 #include <memory>
 
 #include "velora/Texture.h"
@@ -10,8 +9,7 @@ namespace gameDisplay::businessesPanel::other {
 class RowPictures {
  public:
   RowPictures() = delete;
-  // The picture at its nominal size (the widgets scale it by the art factors of Main); null
-  // when it can't be read, so a row still builds without its art.
+  // The picture at its nominal size (the widgets scale it by the art factors of Main).
   static std::shared_ptr<velora::Texture> get(const char* picture);
   // The picture made so that its height spans `height` units.
   static std::shared_ptr<velora::Texture> getSpanning(const char* picture, double height);

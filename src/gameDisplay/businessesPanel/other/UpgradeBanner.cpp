@@ -25,14 +25,6 @@ std::shared_ptr<velora::TextField> label(double w, double h, const std::string& 
   return tf;
 }
 
-std::shared_ptr<velora::Texture> starTexture() {
-  try {
-    return TextureStorage::tStar();
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 UpgradeBanner::UpgradeBanner(double width, double height, FlyStars flyStars, Look look)
@@ -68,9 +60,7 @@ UpgradeBanner::UpgradeBanner(double width, double height, FlyStars flyStars, Loo
   speedLayout_->addChild(tfSpeedPercent_);
 
   starsLayout_ = std::make_shared<velora::Sprite>();
-  auto t = starTexture();
-  star_ = std::make_shared<velora::Image>(t);
-  if (!t) star_->setSize(76, 72);
+  star_ = std::make_shared<velora::Image>(TextureStorage::tStar());
   star_->setScale(0.8 * Main::scaleFHDtoCD);
   starsLayout_->addChild(star_);
   tfStars_ = label(10, star_->height(), "", AppFonts::MONEY_AND_STARS_FONT, 16, look_.starsColor);

@@ -9,18 +9,15 @@
 #include "engine/utils/NumberText.h"
 #include "engine/utils/Utf8Text.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Texture.h"
 
 namespace gameDisplay::filmsPanel::filmCreatorPanel {
 
 namespace {
-// A picture of the page, or null where the pictures are not shipped (the page still works).
+// The page's pictures are shown up to three pixels a unit.
 std::shared_ptr<velora::Texture> picture(const char* name) {
-  try {
-    return velora::Texture::fromSvg(name, 1, 3);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  return velora::PictureCache::get(name, 1, 3);
 }
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "Main.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
 #include "engine/utils/Rounding.h"
@@ -14,6 +13,7 @@
 #include "gameDisplay/marketPanel/Buyer.h"
 #include "gameDisplay/marketPanel/Offer.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Texture.h"
 
 namespace gameDisplay::marketPanel::buyerOfferViews {
@@ -41,12 +41,7 @@ std::shared_ptr<velora::TextField> text(double w, double h, const std::string& s
 
 // The one picture of every Sell button, made once for all rows.
 std::shared_ptr<velora::Texture> sellTexture() {
-  static std::shared_ptr<velora::Texture> t;
-  if (!t) {
-    t = velora::Texture::fromSvg("iSellButton", 1.0, 2.0);
-    engine::utils::Destroyer::keepTexture(t);
-  }
-  return t;
+  return velora::PictureCache::get("iSellButton", 1.0, 2.0);
 }
 
 // The buyer's name in two lines: its first blank becomes a line break.

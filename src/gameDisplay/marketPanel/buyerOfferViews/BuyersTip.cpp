@@ -3,6 +3,7 @@
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/TextField.h"
 #include "velora/Texture.h"
 
@@ -13,7 +14,7 @@ constexpr double kSignSize = 14;
 }
 
 BuyersTip::BuyersTip(double width) : StackScrollItem(width, HEIGHT) {
-  auto sign = std::make_shared<velora::Image>(velora::Texture::fromSvg("iImportant", 1.0, 2.0));
+  auto sign = std::make_shared<velora::Image>(velora::PictureCache::get("iImportant", 1.0, 2.0));
   sign->setScale(kSignSize / sign->height());
   sign->setColor(COLOR);
   sign->setY((HEIGHT - kSignSize) / 2);

@@ -1,7 +1,6 @@
 #include "gameDisplay/marketPanel/managers/ManagerView.h"
 
 #include <cmath>
-#include <map>
 
 #include "AppFonts.h"
 #include "AppStrings.h"
@@ -17,6 +16,7 @@
 #include "gameDisplay/ManagerScills.h"
 #include "gameDisplay/SoundController.h"
 #include "gameDisplay/SoundsNames.h"
+#include "velora/PictureCache.h"
 #include "velora/Velora.h"
 
 namespace gameDisplay::marketPanel::managers {
@@ -30,19 +30,9 @@ velora::Juggler& juggler() {
 
 constexpr double kButtonW = 52, kButtonH = 22;
 
-// One texture per picture, shared by every card of the run.
+// A manager without a portrait of its own shows none.
 std::shared_ptr<velora::Texture> picture(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<velora::Texture>> made;
-  auto& slot = made[name];
-  if (!slot && !name.empty()) {
-    try {
-      slot = velora::Texture::fromSvg(name, 1, 1);
-      engine::utils::Destroyer::keepTexture(slot);
-    } catch (const std::exception&) {
-      return nullptr;
-    }
-  }
-  return slot;
+  return name.empty() ? nullptr : velora::PictureCache::get(name);
 }
 
 std::shared_ptr<velora::TextField> text(double w, double h, const std::string& s, const char* font,

@@ -6,6 +6,7 @@
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/SoundsNames.h"
+#include "velora/PictureCache.h"
 #include "velora/Texture.h"
 
 namespace gameDisplay::marketPanel::unicalPanel {
@@ -17,7 +18,7 @@ BestPrice::BestPrice(double width, int price, engine::Counter& stars, PlaySound 
       stars_(stars),
       playSound_(std::move(playSound)),
       informator_(informator) {
-  changeIcon(velora::Texture::fromSvg("iUnicalBestPrice", 1.0, 2.0), 0.5);
+  changeIcon(velora::PictureCache::get("iUnicalBestPrice", 1.0, 2.0), 0.5);
   changeCost(std::to_string(price), -1, STARS_COST_TYPE);
   changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::bestPrice.toString()), 0x19CF71);
   changeDescription(AppStrings::bestPriceDescr.toString());

@@ -9,6 +9,7 @@
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/SoundsNames.h"
+#include "velora/PictureCache.h"
 #include "velora/Texture.h"
 
 namespace gameDisplay::marketPanel::unicalPanel {
@@ -20,7 +21,7 @@ HandBonus::HandBonus(double width, int price, engine::Counter& stars, PlaySound 
       playSound_(std::move(playSound)),
       informator_(informator),
       starCost_(price) {
-  changeIcon(velora::Texture::fromSvg("iUnicalHand", 1.0, 2.0), 0.5);
+  changeIcon(velora::PictureCache::get("iUnicalHand", 1.0, 2.0), 0.5);
   changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::clickPowerTitle.toString()), 0xFCB417);
   getButton().changeText(AppStrings::buy.toString());
   showState();

@@ -5,6 +5,7 @@
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/BusinessesPanel.h"
 #include "gameDisplay/SoundsNames.h"
+#include "velora/PictureCache.h"
 #include "velora/Texture.h"
 
 namespace gameDisplay::marketPanel::unicalPanel {
@@ -16,7 +17,7 @@ IncreaseProfit::IncreaseProfit(double width, int price, engine::Counter& stars, 
       stars_(stars),
       playSound_(std::move(playSound)),
       businessesPanel_(businessesPanel) {
-  changeIcon(velora::Texture::fromSvg("iUnicalProfit", 1.0, 2.0), 0.5);
+  changeIcon(velora::PictureCache::get("iUnicalProfit", 1.0, 2.0), 0.5);
   changeCost(std::to_string(price), -1, STARS_COST_TYPE);
   changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::increaseProfitTitle.toString()),
               0x19CF71);

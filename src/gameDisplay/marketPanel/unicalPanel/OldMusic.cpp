@@ -3,11 +3,11 @@
 #include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
-#include "engine/utils/Destroyer.h"
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/MusicController.h"
 #include "gameDisplay/SoundsNames.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Texture.h"
 
 namespace gameDisplay::marketPanel::unicalPanel {
@@ -38,14 +38,13 @@ OldMusic::OldMusic(double width, int price, engine::Counter& stars,
       stars_(stars),
       musicController_(musicController),
       playSound_(std::move(playSound)) {
-  changeIcon(velora::Texture::fromSvg("iUnicalMusic", 1.0, 2.0), 0.5);
+  changeIcon(velora::PictureCache::get("iUnicalMusic", 1.0, 2.0), 0.5);
   changeCost(std::to_string(price), -1, STARS_COST_TYPE);
   changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::playerTitle.toString()), 0xFF8621);
   changeDescription(AppStrings::playerDescription.toString());
   getButton().changeText(AppStrings::buy.toString());
 
-  auto arrow = velora::Texture::fromSvg("iMusicArrow", 1.0, 2.0);
-  engine::utils::Destroyer::keepTexture(arrow);
+  auto arrow = velora::PictureCache::get("iMusicArrow", 1.0, 2.0);
   prev_ = arrowButton(arrow, false);
   prev_->setX(10);
   next_ = arrowButton(arrow, true);

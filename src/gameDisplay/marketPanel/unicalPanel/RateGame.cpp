@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "engine/utils/Utf8Text.h"
 #include "platform/Url.h"
+#include "velora/PictureCache.h"
 #include "velora/Texture.h"
 
 namespace gameDisplay::marketPanel::unicalPanel {
@@ -11,7 +12,7 @@ namespace gameDisplay::marketPanel::unicalPanel {
 RateGame::RateGame(double width, engine::Counter& stars) : UnicalBasis(width, ID, SHIFT) {
   (void)stars;
   changeBack(0xFCBE17);
-  changeIcon(velora::Texture::fromSvg("iUnicalRate", 1.0, 2.0), 0.5);
+  changeIcon(velora::PictureCache::get("iUnicalRate", 1.0, 2.0), 0.5);
   changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::rateGameTitle.toString()), 0xFFFFFF);
   changeDescription(AppStrings::rateGameDescription.toString(), 0xFFF8AF);
   getButton().changeText(AppStrings::goToPlayMarket.toString());

@@ -13,6 +13,7 @@
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/marketPanel/RewardPanel.h"
 #include "gameDisplay/marketPanel/VideoLoadingPanel.h"
+#include "velora/PictureCache.h"
 #include "velora/Texture.h"
 
 namespace gameDisplay::marketPanel::unicalPanel {
@@ -27,7 +28,7 @@ VideoAd::VideoAd(double width, engine::Counter& stars, AdsDirector* adsDirector,
       informator_(informator),
       moneyCounter_(money),
       loadingPanel_(loadingPanel) {
-  changeIcon(velora::Texture::fromSvg("iUnicalVideo", 1.0, 2.0), 0.5);
+  changeIcon(velora::PictureCache::get("iUnicalVideo", 1.0, 2.0), 0.5);
   changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::videoAdTitle.toString()), 0x08B1E3);
   getButton().changeText(AppStrings::watchVideo.toString());
   showState();

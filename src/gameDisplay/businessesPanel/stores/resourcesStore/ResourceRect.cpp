@@ -28,15 +28,6 @@ std::shared_ptr<TextField> text(double w, double h, const char* font, double siz
   return tf;
 }
 
-template <class F>
-std::shared_ptr<velora::Texture> orNull(F get) {
-  try {
-    return get();
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 ResourceRect::ResourceRect(const std::string& resourceType, std::uint32_t color)
@@ -51,8 +42,7 @@ ResourceRect::ResourceRect(const std::string& resourceType, std::uint32_t color)
   box->setTouchable(false);
   addChild(box);
 
-  auto icon =
-      std::make_shared<velora::Image>(orNull([&] { return ResourceIcons::getIconTexture(type_); }));
+  auto icon = std::make_shared<velora::Image>(ResourceIcons::getIconTexture(type_));
   icon->setScale(Main::scaleFHDtoCD);
   icon->setSmoothing(velora::TextureSmoothing::Trilinear);
   icon->setPosition((WIDTH - icon->quadWidth() * Main::scaleFHDtoCD) / 2, 2);
@@ -70,11 +60,7 @@ ResourceRect::ResourceRect(const std::string& resourceType, std::uint32_t color)
 
   tag_ = std::make_shared<velora::Sprite>();
   tag_->setTouchable(false);
-  auto pricer = std::make_shared<velora::Image>(orNull([] { return TextureStorage::tPricer(); }));
-  if (!pricer->texture()) {
-    pricer->setSize(168, 56);
-    pricer->setColor(0x4CB35F);
-  }
+  auto pricer = std::make_shared<velora::Image>(TextureStorage::tPricer());
   pricer->setScale(Main::scaleFHDtoCD);
   tag_->addChild(pricer);
   tagWidth_ = pricer->quadWidth() * Main::scaleFHDtoCD;

@@ -20,6 +20,7 @@
 #include "gameDisplay/businessesPanel/stores/resourcesStore/PriceCoefPanel.h"
 #include "gameDisplay/businessesPanel/stores/resourcesStore/ResourceRect.h"
 #include "velora/Image.h"
+#include "velora/PictureCache.h"
 #include "velora/Random.h"
 #include "velora/Tween.h"
 #include "velora/Velora.h"
@@ -52,15 +53,6 @@ std::shared_ptr<TextField> text(double w, double h, const std::string& s, const 
 }
 
 std::string money(double x) { return LargeNumbers::getLargeString(x, "K", false); }
-
-template <class F>
-std::shared_ptr<velora::Texture> orNull(F get) {
-  try {
-    return get();
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
 
 // A band of the decoration: a vertical gradient from top to bottom.
 std::shared_ptr<velora::Quad> gradient(double w, double h, std::uint32_t top,
@@ -219,7 +211,7 @@ void ResourcesStore::addDecoration(const Decoration& d) {
   ground->setY(H - 50);
   decoration_->addChild(ground);
 
-  auto lamp = orNull([] { return TextureStorage::tLamppost(); });
+  auto lamp = TextureStorage::tLamppost();
   for (double x : {11.0, 155.0}) {
     auto img = picture(lamp);
     img->setPosition(x, H - 2 - img->quadHeight() * Main::scaleHDtoCD);
@@ -232,8 +224,7 @@ void ResourcesStore::addDecoration(const Decoration& d) {
     velora::Velora* running = velora::Velora::current();
     double ppu = running ? running->pixelsPerUnit() : 2;
     if (AppSettings::isLite) ppu /= 2;
-    shopTexture =
-        orNull([&] { return velora::Texture::fromSvg(d.picture, Main::scaleHDtoCD, ppu); });
+    shopTexture = velora::PictureCache::get(d.picture, Main::scaleHDtoCD, ppu);
   }
   auto shop = std::make_shared<velora::Image>(shopTexture);
   shop->setSmoothing(velora::TextureSmoothing::Trilinear);
@@ -254,7 +245,7 @@ void ResourcesStore::addDecoration(const Decoration& d) {
   decoration_->addChild(title);
   tfTitle_ = title;
 
-  auto parking = picture(orNull([] { return TextureStorage::tParking(); }));
+  auto parking = picture(TextureStorage::tParking());
   parking->setPosition(SHOP_X + shopW - 4, H - 1 - parking->quadHeight() * Main::scaleHDtoCD);
   decoration_->addChild(parking);
 
@@ -279,12 +270,7 @@ void ResourcesStore::buildLockLayer() {
   title->setBlendMode(velora::BlendMode::Screen);
   lockLayer_->addChild(title);
 
-  auto starTexture = orNull([] { return TextureStorage::tStar(); });
-  auto star = std::make_shared<velora::Image>(starTexture);
-  if (!starTexture) {
-    star->setSize(76, 72);
-    star->setColor(0xFFC41F);
-  }
+  auto star = std::make_shared<velora::Image>(TextureStorage::tStar());
   const double starScale = Main::scaleFHDtoCD * 0.8;
   star->setScale(starScale);
   star->setTouchable(false);
