@@ -39,20 +39,42 @@ double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 int samples(double seconds) { return static_cast<int>(seconds * RATE); }
 
 void mixAt(Buffer& out, const Buffer& in, double at, double gain = 1) {
-  const int start = samples(at);
+  const size_t start = samples(at);
   if (out.size() < start + in.size()) out.resize(start + in.size());
   for (size_t i = 0; i < in.size(); ++i) out[start + i] += in[i] * gain;
 }
 
+// Mixes into a loop: what runs past the end sounds again from the start, so the loop's end
+// flows into its beginning.
+void mixLooped(Buffer& out, const Buffer& in, double at, double gain = 1) {
+  const size_t start = samples(at);
+  for (size_t i = 0; i < in.size(); ++i) out[(start + i) % out.size()] += in[i] * gain;
+}
+
+// A smooth rise from 0 to 1 over `length` seconds.
+double ramp(double t, double length) {
+  return t >= length ? 1 : 0.5 - 0.5 * std::cos(PI * t / length);
+}
+
+// Fades a sound's first and last moments, so it leaves and reaches silence without a click.
+void fadeEdges(Buffer& b, double attack, double release) {
+  const size_t n = b.size();
+  for (size_t i = 0; i < n; ++i)
+    b[i] *= ramp(double(i) / RATE, attack) * ramp(double(n - 1 - i) / RATE, release);
+}
+
+// The release a note of this length gets at its end.
+double releaseOf(double seconds) { return std::min(0.08, seconds / 4); }
+
 // Attack then exponential decay.
 double env(double t, double attack, double decay) {
-  if (t < attack) return t / attack;
+  if (t < attack) return ramp(t, attack);
   return std::exp(-(t - attack) / decay);
 }
 
 // A struck tone: frequency-modulated sine with a decaying modulation index.
 Buffer fmTone(double hz, double seconds, double ratio, double index, double decay,
-              double attack = 0.003) {
+              double attack = 0.005) {
   Buffer b(samples(seconds));
   for (size_t i = 0; i < b.size(); ++i) {
     const double t = double(i) / RATE;
@@ -60,6 +82,7 @@ Buffer fmTone(double hz, double seconds, double ratio, double index, double deca
     const double mod = index * e * std::sin(TAU * hz * ratio * t);
     b[i] = e * std::sin(TAU * hz * t + mod);
   }
+  fadeEdges(b, 0, releaseOf(seconds));
   return b;
 }
 
@@ -71,9 +94,10 @@ Buffer bell(double hz, double seconds, double decay) {
     const double t = double(i) / RATE;
     double v = 0;
     for (const auto& p : partials)
-      v += p[1] * std::sin(TAU * hz * p[0] * t) * env(t, 0.002, decay * p[2]);
+      v += p[1] * std::sin(TAU * hz * p[0] * t) * env(t, 0.003, decay * p[2]);
     b[i] = v * 0.6;
   }
+  fadeEdges(b, 0, releaseOf(seconds));
   return b;
 }
 
@@ -106,7 +130,8 @@ struct Biquad {
 Buffer noiseBurst(Rng& rng, double seconds, double decay, Biquad filter) {
   Buffer b(samples(seconds));
   for (size_t i = 0; i < b.size(); ++i)
-    b[i] = filter(rng.noise()) * env(double(i) / RATE, 0.001, decay);
+    b[i] = filter(rng.noise()) * env(double(i) / RATE, 0.002, decay);
+  fadeEdges(b, 0, releaseOf(seconds));
   return b;
 }
 
@@ -126,8 +151,9 @@ Buffer click2() {
   for (size_t i = 0; i < b.size(); ++i) {
     const double t = double(i) / RATE;
     phase += TAU * (700 + 900 * std::exp(-t / 0.012)) / RATE;
-    b[i] = std::sin(phase) * env(t, 0.001, 0.02);
+    b[i] = std::sin(phase) * env(t, 0.002, 0.02);
   }
+  fadeEdges(b, 0, releaseOf(0.08));
   return b;
 }
 
@@ -209,6 +235,7 @@ Buffer booster() {
     const double e = std::min(1.0, t / 0.05) * (t < 0.6 ? 1 : std::exp(-(t - 0.6) / 0.06));
     b[i] = e * (0.5 * std::sin(phase + 1.5 * std::sin(phase * 0.5)) + 0.35 * lp(rng.noise()));
   }
+  fadeEdges(b, 0, 0.05);
   for (int k = 0; k < 4; ++k) mixAt(b, bell(2400 + 400 * k, 0.3, 0.15), 0.5 + k * 0.05, 0.15);
   return b;
 }
@@ -223,6 +250,7 @@ Buffer rest() {
       const double e = std::min(1.0, t / 0.3) * std::exp(-t / 0.7);
       b[i] = e * (std::sin(TAU * midiHz(n) * t) + 0.2 * std::sin(TAU * midiHz(n) * 2 * t));
     }
+    fadeEdges(b, 0, 0.4);
     mixAt(out, b, 0, 0.3);
   }
   return out;
@@ -239,7 +267,7 @@ struct Song {
   double leadRatio, leadIndex, leadDecay;  // lead timbre
   bool arpeggiate;                         // an eighth-note arpeggio under the tune
   double swing;                            // delay of off-beat eighths, in beats
-  bool pad;                                // long soft chords
+  double pad;                              // loudness of long soft chords, 0 for none
 };
 
 Buffer kick() {
@@ -248,16 +276,42 @@ Buffer kick() {
   for (size_t i = 0; i < b.size(); ++i) {
     const double t = double(i) / RATE;
     phase += TAU * (50 + 90 * std::exp(-t / 0.03)) / RATE;
-    b[i] = std::sin(phase) * env(t, 0.001, 0.09);
+    b[i] = std::sin(phase) * env(t, 0.002, 0.09);
   }
+  fadeEdges(b, 0, releaseOf(0.25));
   return b;
+}
+
+constexpr double PAD_FADE = 0.35;
+
+double rmsOf(const Buffer& b) {
+  double sum = 0;
+  for (double v : b) sum += v * v;
+  return b.empty() ? 0 : std::sqrt(sum / b.size());
+}
+
+// Tames the accents of a loop: where its short-term loudness passes `above` times its average,
+// the excess is divided by `ratio`, so the downbeats do not tower over the rest. The level
+// follower runs over the loop once before it acts, so the start is treated like the end.
+void evenOut(Buffer& b, double above, double ratio) {
+  const double threshold = above * rmsOf(b);
+  const double attack = 1 - std::exp(-1 / (0.005 * RATE));
+  const double release = 1 - std::exp(-1 / (0.15 * RATE));
+  double level = 0;
+  for (int pass = 0; pass < 2; ++pass)
+    for (double& v : b) {
+      level += (v * v > level ? attack : release) * (v * v - level);
+      const double r = std::sqrt(level);
+      if (pass == 1 && r > threshold) v *= std::pow(r / threshold, 1 / ratio - 1);
+    }
 }
 
 Buffer music(const Song& s) {
   Rng rng(s.seed);
   const double beat = 60.0 / s.bpm;
   const double bar = 4 * beat;
-  Buffer out(samples(s.bars * bar + 1));
+  // Exactly the bars, rendered as a loop.
+  Buffer out(samples(s.bars * bar));
   Buffer kickSound = kick();
   // The tune: a two-bar motif per chord pair, repeated with a changed ending.
   std::vector<std::pair<int, int>> motif;  // (eighth index in two bars, scale step)
@@ -266,39 +320,41 @@ Buffer music(const Song& s) {
   for (int b = 0; b < s.bars; ++b) {
     const auto& chord = s.chords[b % s.chords.size()];
     const double t0 = b * bar;
-    // Bass: root on the beats, octave on the offbeat of beat 4.
+    // Bass: root on the beats, octave on the offbeat of beat 4, each note ringing into the next.
     for (int q = 0; q < 4; ++q) {
       const int note = chord[0] - 24 + (q == 3 ? 12 : 0);
-      mixAt(out, fmTone(midiHz(note), beat * 0.9, 1, 1.5, beat * 0.35), t0 + q * beat, 0.45);
+      mixLooped(out, fmTone(midiHz(note), beat * 1.1, 1, 1.5, beat * 0.9), t0 + q * beat, 0.45);
     }
-    if (s.pad)
+    // Each chord fades out while the next fades in, so the chords never leave a hole.
+    if (s.pad > 0)
       for (int n : chord) {
-        Buffer p(samples(bar));
+        Buffer p(samples(bar + PAD_FADE));
         for (size_t i = 0; i < p.size(); ++i) {
           const double t = double(i) / RATE;
-          const double e = std::min(1.0, t / 0.4) * std::min(1.0, (bar - t) / 0.3);
-          p[i] = e * (std::sin(TAU * midiHz(n) * t) + 0.3 * std::sin(TAU * midiHz(n) * 1.004 * t));
+          p[i] = std::sin(TAU * midiHz(n) * t) + 0.3 * std::sin(TAU * midiHz(n) * 1.004 * t);
         }
-        mixAt(out, p, t0, 0.07);
+        fadeEdges(p, PAD_FADE, PAD_FADE);
+        mixLooped(out, p, t0, s.pad);
       }
     if (s.arpeggiate)
       for (int e = 0; e < 8; ++e) {
         const int note = chord[e % chord.size()] + (e >= 4 ? 12 : 0);
-        mixAt(out, fmTone(midiHz(note), beat * 0.5, 3, 1.2, beat * 0.15),
-              t0 + e * beat / 2 + (e % 2 ? s.swing * beat : 0), 0.12);
+        mixLooped(out, fmTone(midiHz(note), beat * 0.5, 3, 1.2, beat * 0.15),
+                  t0 + e * beat / 2 + (e % 2 ? s.swing * beat : 0), 0.12);
       }
     // Drums: kick on 1 and 3, snare on 2 and 4, hats on the eighths.
     for (int q = 0; q < 4; ++q) {
-      if (q % 2 == 0) mixAt(out, kickSound, t0 + q * beat, 0.8);
+      if (q % 2 == 0) mixLooped(out, kickSound, t0 + q * beat, 0.6);
       if (q % 2 == 1) {
         Rng sn(s.seed + b * 4 + q);
-        mixAt(out, noiseBurst(sn, 0.18, 0.05, Biquad::bandPass(1800, 0.8)), t0 + q * beat, 0.35);
-        mixAt(out, fmTone(190, 0.1, 1, 0.5, 0.03), t0 + q * beat, 0.2);
+        mixLooped(out, noiseBurst(sn, 0.18, 0.05, Biquad::bandPass(1800, 0.8)), t0 + q * beat,
+                  0.35);
+        mixLooped(out, fmTone(190, 0.1, 1, 0.5, 0.03), t0 + q * beat, 0.2);
       }
       for (int h = 0; h < 2; ++h) {
         Rng hat(s.seed * 7 + b * 8 + q * 2 + h);
-        mixAt(out, noiseBurst(hat, 0.05, h ? 0.01 : 0.02, Biquad::highPass(7000, 0.7)),
-              t0 + q * beat + h * (0.5 + s.swing) * beat, 0.18);
+        mixLooped(out, noiseBurst(hat, 0.05, h ? 0.01 : 0.02, Biquad::highPass(7000, 0.7)),
+                  t0 + q * beat + h * (0.5 + s.swing) * beat, 0.18);
       }
     }
     // Lead: the motif over this chord, its notes pulled to the chord on strong eighths.
@@ -317,18 +373,13 @@ Buffer music(const Song& s) {
         }
         if (lastPhrase && e == motif.back().first) note = c[0] + 12;
         const double at = t0 + (e / 2) * beat + (e % 2 ? (0.5 + s.swing) * beat : 0);
-        mixAt(out, fmTone(midiHz(note), beat * 0.9, s.leadRatio, s.leadIndex, s.leadDecay * beat),
-              at, 0.3);
+        mixLooped(out,
+                  fmTone(midiHz(note), beat * 0.9, s.leadRatio, s.leadIndex, s.leadDecay * beat),
+                  at, 0.3);
       }
     }
   }
-  out.resize(samples(s.bars * bar));
-  // Short fades so the loop's end and the next track's start do not click.
-  const int fade = samples(0.02);
-  for (int i = 0; i < fade; ++i) {
-    out[i] *= double(i) / fade;
-    out[out.size() - 1 - i] *= double(i) / fade;
-  }
+  evenOut(out, 1.5, 3);
   return out;
 }
 
@@ -343,7 +394,7 @@ Buffer summer() {
                 0.5,
                 true,
                 0,
-                false});
+                0.07});
 }
 Buffer moose() {
   return music({96,
@@ -356,7 +407,7 @@ Buffer moose() {
                 0.7,
                 false,
                 0.16,
-                true});
+                0.07});
 }
 Buffer fractal() {
   return music({124,
@@ -369,7 +420,7 @@ Buffer fractal() {
                 0.4,
                 true,
                 0,
-                false});
+                0.07});
 }
 Buffer coldline() {
   return music({100,
@@ -382,7 +433,18 @@ Buffer coldline() {
                 0.8,
                 false,
                 0,
-                true});
+                0.07});
+}
+
+// An effect starts and ends on a moment of silence, with a short attack and release around it,
+// so that it never clicks in or out, wherever its recipe begins or ends.
+Buffer withQuietEdges(Buffer b) {
+  fadeEdges(b, 0.002, 0.005);
+  const size_t quiet = samples(0.0025);
+  Buffer out(quiet, 0.0);
+  out.insert(out.end(), b.begin(), b.end());
+  out.resize(out.size() + quiet, 0.0);
+  return out;
 }
 
 void normalize(Buffer& b, double peak) {
@@ -390,6 +452,12 @@ void normalize(Buffer& b, double peak) {
   for (double v : b) m = std::max(m, std::abs(v));
   if (m > 0)
     for (double& v : b) v *= peak / m;
+}
+
+void setLoudness(Buffer& b, double rms) {
+  const double now = rmsOf(b);
+  if (now > 0)
+    for (double& v : b) v *= rms / now;
 }
 
 bool writeWav(const std::string& path, const Buffer& b) {
@@ -445,14 +513,26 @@ int main(int argc, char** argv) {
       {MusicNames::FRACTAL, fractal},
       {MusicNames::COLDLINE, coldline},
   };
-  auto make = [&](const auto& table, const char* id, const char* file, double peak) {
+  // Effects peak at one level; the tracks share one loudness, under that of the effects.
+  const auto finishEffect = [](Buffer b) {
+    b = withQuietEdges(b);
+    normalize(b, 0.8);
+    return b;
+  };
+  // A track is followed by the next one after a moment of silence, so its very first and last
+  // samples are drawn to zero; two milliseconds are too short to be heard as a dip.
+  const auto finishTrack = [](Buffer b) {
+    setLoudness(b, 0.08);
+    fadeEdges(b, 0.002, 0.002);
+    return b;
+  };
+  auto make = [&](const auto& table, const char* id, const char* file, const auto& finish) {
     auto it = table.find(id);
     if (it == table.end()) {
       std::fprintf(stderr, "tycoon-synth: no recipe for %s\n", id);
       return false;
     }
-    Buffer b = it->second();
-    normalize(b, peak);
+    const Buffer b = finish(it->second());
     if (!writeWav(dir + "/" + file, b)) {
       std::fprintf(stderr, "tycoon-synth: cannot write %s/%s\n", dir.c_str(), file);
       return false;
@@ -460,8 +540,8 @@ int main(int argc, char** argv) {
     return true;
   };
   bool ok = true;
-  for (const auto& s : SoundsNames::ALL) ok = make(effects, s.id, s.file, 0.8) && ok;
-  for (const auto& t : MusicNames::START_TRACKS) ok = make(tracks, t.id, t.file, 0.6) && ok;
-  for (const auto& t : MusicNames::EXTRA_TRACKS) ok = make(tracks, t.id, t.file, 0.6) && ok;
+  for (const auto& s : SoundsNames::ALL) ok = make(effects, s.id, s.file, finishEffect) && ok;
+  for (const auto& t : MusicNames::START_TRACKS) ok = make(tracks, t.id, t.file, finishTrack) && ok;
+  for (const auto& t : MusicNames::EXTRA_TRACKS) ok = make(tracks, t.id, t.file, finishTrack) && ok;
   return ok ? 0 : 1;
 }
