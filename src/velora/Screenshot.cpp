@@ -10,27 +10,22 @@
 
 namespace velora {
 
-SDL_Surface* Screenshot::render(Velora& velora) {
+SDL_Surface* Screenshot::render(Velora& velora, RendererKind kind) {
   Stage& stage = velora.stage();
-  int w = std::max(1, stage.windowWidth()), h = std::max(1, stage.windowHeight());
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (!renderer) {
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
+  auto target =
+      Offscreen::open(kind, std::max(1, stage.windowWidth()), std::max(1, stage.windowHeight()));
+  if (!target) return nullptr;
+  SDL_Surface* out = nullptr;
   {
-    SdlPainter painter(renderer);
+    SdlPainter painter(target->renderer());
     painter.paintFrame(velora);
-    SDL_RenderFlush(renderer);
+    out = target->readBack();
   }  // the painter gives its textures back before the renderer goes
-  SDL_DestroyRenderer(renderer);
-  return surface;
+  return out;
 }
 
-bool Screenshot::savePng(Velora& velora, const std::string& path) {
-  SDL_Surface* s = render(velora);
+bool Screenshot::savePng(Velora& velora, const std::string& path, RendererKind kind) {
+  SDL_Surface* s = render(velora, kind);
   if (!s) return false;
   bool ok = IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);

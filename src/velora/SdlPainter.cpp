@@ -18,17 +18,34 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
       return SDL_BLENDMODE_ADD;
     case BlendMode::Multiply:
       return SDL_BLENDMODE_MUL;
-    case BlendMode::Screen:
-      // 1 - (1 - src)(1 - dst) = src * (1 - dst) + dst
-      return SDL_ComposeCustomBlendMode(
-          SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     case BlendMode::None:
       return SDL_BLENDMODE_NONE;
     default:
       return SDL_BLENDMODE_BLEND;
   }
 }
+
+// 1 - (1 - s)(1 - d) = s(1 - d) + d, for a premultiplied source s; the alpha stays, as with
+// add and multiply.
+SDL_BlendMode screenBlend() {
+  static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+  return mode;
+}
+
+Uint8 times(int a, int b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
+SDL_Color premultiplied(SDL_Color c) {
+  return {times(c.r, c.a), times(c.g, c.a), times(c.b, c.a), c.a};
+}
+// Multiplied by these, the destination becomes d(1 - a s): the first half of a screen blend.
+SDL_Color darkeningFlat(SDL_Color c) {
+  return {times(c.a, 255 - c.r), times(c.a, 255 - c.g), times(c.a, 255 - c.b), c.a};
+}
+// With a Darkening texture the colour is in the pixels; the object's tint is left out, so a
+// tinted picture darkens a little more than it should, never less.
+SDL_Color darkeningTextured(SDL_Color c) { return {c.a, c.a, c.a, c.a}; }
 
 // Three box passes each way approximate a gaussian; pixels are premultiplied RGBA.
 void boxBlur(std::vector<std::uint8_t>& px, int w, int h, int radius) {
@@ -71,6 +88,8 @@ SdlPainter::~SdlPainter() {
       t->gpuHandle = nullptr;
       t->gpuRelease = nullptr;
     }
+  for (auto& [k, v] : variants_)
+    if (v.handle) SDL_DestroyTexture(v.handle);
   for (auto& [k, c] : cache_)
     if (c.texture && c.texture->gpuHandle) {
       SDL_DestroyTexture(static_cast<SDL_Texture*>(c.texture->gpuHandle));
@@ -106,6 +125,7 @@ void SdlPainter::endFrame() {
   flush();
   clips_.clear();
   applyClipRect();
+  dropStaleVariants();
 }
 
 void SdlPainter::paintFrame(Velora& velora) {
@@ -119,30 +139,32 @@ void SdlPainter::paintFrame(Velora& velora) {
   endFrame();
 }
 
+SDL_Surface* SdlPainter::uploadSource(SDL_Surface* s, SDL_Surface*& shrunk) const {
+  // SDL's software renderer multiplies a texel coordinate by twice a triangle's area in int:
+  // with triangles cut to 256-pixel edges (splitForSoftware), coordinates up to this stay
+  // clear of overflow by half. A longer side gets a smaller copy; texture coordinates are
+  // relative, so nothing else changes. Only screenshots and machines without a GPU use it.
+  constexpr int SOFTWARE_MAX_SIDE = 4096;
+  shrunk = nullptr;
+  if (!software_ || (s->w <= SOFTWARE_MAX_SIDE && s->h <= SOFTWARE_MAX_SIDE)) return s;
+  int w = std::min(s->w, SOFTWARE_MAX_SIDE), h = std::min(s->h, SOFTWARE_MAX_SIDE);
+  shrunk = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shrunk) return s;
+  SDL_BlendMode was;
+  SDL_GetSurfaceBlendMode(s, &was);
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(s, nullptr, shrunk, nullptr);
+  SDL_SetSurfaceBlendMode(s, was);
+  return shrunk;
+}
+
 SDL_Texture* SdlPainter::upload(Texture& root) {
   SDL_Surface* s = root.surface();
   if (!s) return nullptr;
   auto* handle = static_cast<SDL_Texture*>(root.gpuHandle);
   if (handle && root.gpuRelease != &releaseSdlTexture) return nullptr;  // another renderer's
-  // SDL's software renderer reads outside textures taller or wider than this while drawing
-  // triangles, so it gets a smaller copy; texture coordinates are relative, so nothing else
-  // changes. Only screenshots and machines without a GPU use it.
-  constexpr int SOFTWARE_MAX_SIDE = 1024;
-  SDL_Surface* source = s;
   SDL_Surface* shrunk = nullptr;
-  if (software_ && (s->w > SOFTWARE_MAX_SIDE || s->h > SOFTWARE_MAX_SIDE)) {
-    double k = double(SOFTWARE_MAX_SIDE) / std::max(s->w, s->h);
-    int w = std::max(1, int(s->w * k)), h = std::max(1, int(s->h * k));
-    shrunk = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (shrunk) {
-      SDL_BlendMode was;
-      SDL_GetSurfaceBlendMode(s, &was);
-      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-      SDL_BlitScaled(s, nullptr, shrunk, nullptr);
-      SDL_SetSurfaceBlendMode(s, was);
-      source = shrunk;
-    }
-  }
+  SDL_Surface* source = uploadSource(s, shrunk);
   if (!handle) {
     handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                source->w, source->h);
@@ -164,6 +186,50 @@ SDL_Texture* SdlPainter::upload(Texture& root) {
   }
   if (shrunk) SDL_FreeSurface(shrunk);
   return handle;
+}
+
+SDL_Texture* SdlPainter::variant(Texture& root, Pixels pixels) {
+  SDL_Surface* s = root.surface();
+  if (!s) return nullptr;
+  Variant& v = variants_[{&root, pixels}];
+  if (v.owner.lock().get() != &root) {
+    // Another texture at the same address before: its pixels are no use.
+    if (v.handle) SDL_DestroyTexture(v.handle);
+    v = {root.weak_from_this(), nullptr, 0};
+  }
+  SDL_Surface* shrunk = nullptr;
+  SDL_Surface* source = uploadSource(s, shrunk);
+  if (!v.handle)
+    v.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                 source->w, source->h);
+  if (v.handle && v.version != root.version()) {
+    int w = source->w, h = source->h;
+    std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+      const auto* in = static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch;
+      std::uint8_t* out = px.data() + static_cast<size_t>(y) * w * 4;
+      for (int x = 0; x < w * 4; x += 4) {
+        SDL_Color c{in[x], in[x + 1], in[x + 2], in[x + 3]};
+        c = pixels == Pixels::Premultiplied ? premultiplied(c) : darkeningFlat(c);
+        out[x] = c.r;
+        out[x + 1] = c.g;
+        out[x + 2] = c.b;
+        out[x + 3] = c.a;
+      }
+    }
+    SDL_UpdateTexture(v.handle, nullptr, px.data(), w * 4);
+    v.version = root.version();
+  }
+  if (shrunk) SDL_FreeSurface(shrunk);
+  return v.handle;
+}
+
+void SdlPainter::dropStaleVariants() {
+  std::erase_if(variants_, [](auto& entry) {
+    if (!entry.second.owner.expired()) return false;
+    if (entry.second.handle) SDL_DestroyTexture(entry.second.handle);
+    return true;
+  });
 }
 
 namespace {
@@ -207,6 +273,41 @@ void SdlPainter::splitForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, cons
   }
 }
 
+bool SdlPainter::pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL_Color)) {
+  SDL_Texture* texture = nullptr;
+  if (batchSdl_) {
+    texture = pixels == Pixels::Straight ? batchSdl_ : variant(*batchTexture_, pixels);
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, batchSmoothing_ == TextureSmoothing::None
+                                         ? SDL_ScaleModeNearest
+                                         : SDL_ScaleModeLinear);
+    if (SDL_SetTextureBlendMode(texture, mode) != 0) return false;
+  } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
+    return false;
+  }
+  const std::vector<SDL_Vertex>* vertices = &vertices_;
+  if (colour) {
+    passVertices_ = vertices_;
+    for (SDL_Vertex& v : passVertices_) v.color = colour(v.color);
+    vertices = &passVertices_;
+  }
+  if (software_ && texture) {
+    // SDL's software triangles overflow on large textured triangles; smaller pieces draw the
+    // same picture.
+    flat_.clear();
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
+      splitForSoftware((*vertices)[indices_[i]], (*vertices)[indices_[i + 1]],
+                       (*vertices)[indices_[i + 2]], 0);
+    SDL_RenderGeometry(renderer_, texture, flat_.data(), static_cast<int>(flat_.size()), nullptr,
+                       0);
+  } else {
+    SDL_RenderGeometry(renderer_, texture, vertices->data(), static_cast<int>(vertices->size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+  }
+  ++geometryCalls_;
+  return true;
+}
+
 void SdlPainter::flush() {
   if (indices_.empty()) return;
   if (batchTexture_ && batchTexture_->gpuHandle != batchSdl_) {
@@ -215,31 +316,26 @@ void SdlPainter::flush() {
     indices_.clear();
     return;
   }
-  SDL_BlendMode mode = sdlBlend(batchBlend_);
-  if (batchSdl_) {
-    SDL_SetTextureScaleMode(batchSdl_, batchSmoothing_ == TextureSmoothing::None
-                                           ? SDL_ScaleModeNearest
-                                           : SDL_ScaleModeLinear);
-    if (SDL_SetTextureBlendMode(batchSdl_, mode) != 0)
-      SDL_SetTextureBlendMode(batchSdl_, SDL_BLENDMODE_BLEND);  // the renderer lacks that mode
-  } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  switch (batchBlend_) {
+    case BlendMode::Multiply:
+      // Every renderer multiplies as if the source were premultiplied (d s + d (1 - a)), so it
+      // is given premultiplied: then a light or half-transparent pixel never brightens.
+      pass(Pixels::Premultiplied, SDL_BLENDMODE_MUL, premultiplied);
+      break;
+    case BlendMode::Screen:
+      // Where the renderer can't compose the screen factors (the software one), the same
+      // picture in two passes: d (1 - s), then + s. Overlapping triangles of one batch
+      // then overlap a little brighter than drawn one after the other.
+      if (!pass(Pixels::Premultiplied, screenBlend(), premultiplied)) {
+        pass(Pixels::Darkening, SDL_BLENDMODE_MUL, batchSdl_ ? darkeningTextured : darkeningFlat);
+        pass(Pixels::Straight, SDL_BLENDMODE_ADD, nullptr);
+      }
+      break;
+    default:
+      if (!pass(Pixels::Straight, sdlBlend(batchBlend_), nullptr))
+        pass(Pixels::Straight, SDL_BLENDMODE_BLEND, nullptr);
+      break;
   }
-  if (software_ && batchSdl_) {
-    // SDL's software triangles overflow on large textured triangles; smaller pieces draw the
-    // same picture.
-    flat_.clear();
-    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
-      splitForSoftware(vertices_[indices_[i]], vertices_[indices_[i + 1]],
-                       vertices_[indices_[i + 2]], 0);
-    SDL_RenderGeometry(renderer_, batchSdl_, flat_.data(), static_cast<int>(flat_.size()),
-                       nullptr, 0);
-  } else {
-    SDL_RenderGeometry(renderer_, batchSdl_, vertices_.data(),
-                       static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-  }
-  ++geometryCalls_;
   trianglesSubmitted_ += static_cast<int>(indices_.size() / 3);
   vertices_.clear();
   indices_.clear();

@@ -73,7 +73,23 @@ class SdlPainter : public Painter {
     Rect region;
   };
 
+  // A texture's pixels as a blend mode needs them on the renderer.
+  enum class Pixels { Straight, Premultiplied, Darkening };
+  struct Variant {
+    std::weak_ptr<Texture> owner;
+    SDL_Texture* handle = nullptr;
+    std::uint64_t version = 0;
+  };
+
   SDL_Texture* upload(Texture& root);
+  // The surface the renderer gets of s: s itself, or a smaller copy in `shrunk` (the caller
+  // frees it) where the renderer can't draw one that large.
+  SDL_Surface* uploadSource(SDL_Surface* s, SDL_Surface*& shrunk) const;
+  SDL_Texture* variant(Texture& root, Pixels pixels);
+  void dropStaleVariants();
+  // Draws the batch once with these pixels, blend and vertex colours (null keeps them);
+  // false when the renderer can't.
+  bool pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL_Color));
   void applyClipRect();
   bool clippedAway() const;
   void submit(const std::vector<ClipVertex>& fan);
@@ -96,6 +112,8 @@ class SdlPainter : public Painter {
   TextureSmoothing batchSmoothing_ = TextureSmoothing::Bilinear;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<SDL_Vertex> passVertices_;
+  std::map<std::pair<const Texture*, Pixels>, Variant> variants_;
 
   std::vector<std::weak_ptr<Texture>> uploaded_;
   std::map<const void*, Cached> cache_;

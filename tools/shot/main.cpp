@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "shot/SceneRegistry.h"
 #include "platform/Device.h"
 #include "platform/MemoryStore.h"
 #include "platform/SilentAudio.h"
+#include "shot/SceneRegistry.h"
 #include "velora/Clock.h"
 #include "velora/Screenshot.h"
 #include "velora/Velora.h"
@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   double winW = 540, winH = 960, stageW = 540, stageH = 960;
   std::string out, scene = shot::SceneRegistry::defaultName();
   std::vector<Step> steps;
+  velora::RendererKind renderer = velora::RendererKind::Software;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     const char* val = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
       out = val;
     } else if (arg == "--lang" && val) {
       platform::Device::overrideLanguage(val);
+    } else if (arg == "--renderer" && val) {
+      ok = velora::Offscreen::kindByName(val, renderer);
     } else if (arg == "--scene" && val) {
       scene = val;
     } else if (arg == "--wait" && val) {
@@ -99,9 +102,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Headless: no window is ever opened.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (renderer == velora::RendererKind::Software) setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (SDL_Init(renderer == velora::RendererKind::Software ? SDL_INIT_VIDEO : 0) != 0) {
     std::fprintf(stderr, "tycoon-shot: can't start SDL: %s\n", SDL_GetError());
     return 1;
   }
@@ -126,7 +129,7 @@ int main(int argc, char** argv) {
         clock.advance(s.a);
       }
     }
-    if (!velora::Screenshot::savePng(v, out)) {
+    if (!velora::Screenshot::savePng(v, out, renderer)) {
       std::fprintf(stderr, "tycoon-shot: can't write %s: %s\n", out.c_str(), SDL_GetError());
       code = 1;
     }
