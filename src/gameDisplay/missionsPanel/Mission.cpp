@@ -54,6 +54,10 @@ std::string Mission::titleText() const { return title_ ? title_->text() : ""; }
 
 std::string Mission::descriptionText() const { return description_ ? description_->text() : ""; }
 
+std::shared_ptr<velora::Texture> Mission::pictureTexture() const {
+  return picture_ ? picture_->texture() : nullptr;
+}
+
 engine::ui::PressButtonWithText* Mission::getOkButton() const {
   return okButton_ && okButton_->parent() && okButton_->visible() ? okButton_.get() : nullptr;
 }

@@ -58,6 +58,8 @@ class Mission : public PanelItem, public engine::storageSystem::IWithDataArray {
   // The row's title and description as shown; empty before the row is built.
   std::string titleText() const;
   std::string descriptionText() const;
+  // The row's picture; null before the row is built.
+  std::shared_ptr<velora::Texture> pictureTexture() const;
   // The Ok button while a prize awaits, else null.
   engine::ui::PressButtonWithText* getOkButton() const;
 

@@ -227,7 +227,7 @@ class OneShotTest : public MissionWorld {
   std::shared_ptr<SimpleMission> moneyMission(double target, double prize, int prizeStars) {
     auto m = std::make_shared<SimpleMission>("em1", 255, money, stars, board, *banners, *burst);
     m->setTexts("Thousander", "Earn one thousand dollars.",
-                MissionAssets::picture("iMissionBusinessman"), 0x63BD21);
+                MissionAssets::picture("iMissionBusinessman1K"), 0x63BD21);
     m->setPrize(prize, prizeStars);
     m->addTarget(Mission::MONEY_TARGET, target, ">=");
     return m;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "MissionWorld.h"
@@ -185,6 +186,29 @@ TEST_F(MissionsPanelTest, TheCatalogueHoldsTheChainFigures) {
   EXPECT_TRUE(showsText(timber, "$ 15 K", true));
   board.changeValue("carsForAllTime", 1);
   EXPECT_EQ(mission("mmcr_7").descriptionText(), "Produce\n11.1 T cars.");
+}
+
+TEST_F(MissionsPanelTest, EveryMissionShowsAPictureOfItsOwnButTheLevelChainsShareOne) {
+  startNewGame();
+  // Every chain launches.
+  board.changeValue("maxBusinessLevel", 17);
+  for (const char* good :
+       {"wood", "timber", "metal", "processors", "smartphones", "oil", "cars", "property"})
+    board.changeValue(std::string(good) + "ForAllTime", 20);
+  std::map<velora::Texture*, std::string> owner;
+  for (const auto& ids : {kMainIds, kAdditionalIds})
+    for (const auto& id : ids) {
+      SCOPED_TRACE(id);
+      const auto picture = mission(id).pictureTexture();
+      ASSERT_NE(picture, nullptr);
+      const bool levelChain = id.rfind("mmcr_max_", 0) == 0;
+      const auto [it, fresh] = owner.emplace(picture.get(), id);
+      if (!fresh) {
+        EXPECT_TRUE(levelChain && it->second.rfind("mmcr_max_", 0) == 0)
+            << "shares its picture with " << it->second;
+      }
+    }
+  EXPECT_EQ(owner.size(), kMainIds.size() + kAdditionalIds.size() - 3);
 }
 
 TEST_F(MissionsPanelTest, HidingClosesTheCardsEditingAndTheVeilSendsHiding) {
