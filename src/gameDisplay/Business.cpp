@@ -5,7 +5,9 @@
 
 #include "engine/Counter.h"
 #include "engine/Informator.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/Rounding.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/LevelAndXp.h"
 #include "gameDisplay/Manager.h"
@@ -331,7 +333,7 @@ std::string Business::getManagerId() const { return manager_ ? manager_->getId()
 std::string Business::getManagerName() const { return manager_ ? manager_->getName() : ""; }
 
 void Business::changeName(const std::string& name) {
-  customName_ = name;
+  customName_ = engine::utils::Utf8Text::prefix(name, MAX_NAME_LENGTH);
   if (manager_) manager_->changeBusinessName(getName());
   dispatchEventWith(NAME_CHANGED);
 }
@@ -430,16 +432,9 @@ platform::StoreValue Business::getDataArray() const {
       upgradePercent_, simpleUpgrNum_, simpleUpgrForSuper_, superUpgrNum_};
 }
 
-namespace {
-
-// A finite number at index i, or nullptr (missing, another kind, NaN or infinite).
-const double* finiteAt(const platform::StoreList& a, std::size_t i) {
-  if (i >= a.size()) return nullptr;
-  const double* d = a[i].number();
-  return d && std::isfinite(*d) ? d : nullptr;
-}
-
-}  // namespace
+using engine::storageSystem::amountAt;
+using engine::storageSystem::MAX_SAVED_COUNT;
+using engine::storageSystem::wholeIn;
 
 void Business::setDataArray(const platform::StoreValue& array) {
   const platform::StoreList* a = array.list();
@@ -454,25 +449,32 @@ void Business::setDataArray(const platform::StoreValue& array) {
   if (const bool* locked = (*a)[1].boolean()) mIsLocked_ = *locked;
   if (a->size() < 3) return;
   if (const std::string* name = (*a)[2].string()) {
-    customName_ = *name;
+    customName_ = engine::utils::Utf8Text::prefix(*name, MAX_NAME_LENGTH);
     if (manager_) manager_->changeBusinessName(getName());
   }
   if (a->size() < 4) return;
-  if (const double* d = finiteAt(*a, 3)) superUpgrNum_ = engine::utils::toIntSafe(*d);
-  // The longer form, read as far as it goes; a damaged entry keeps the start value.
-  if (const double* d = finiteAt(*a, 4); d && *d > 0) time_ = *d;
-  if (const double* d = finiteAt(*a, 5)) level_ = engine::utils::toIntSafe(*d);
-  if (const double* d = finiteAt(*a, 6)) upgradeCost_ = *d;
+  // Counts stay whole and far from overflowing; amounts, prices and times finite and not
+  // negative. The longer form is read as far as it goes; a damaged entry keeps the start value.
+  auto count = [&](std::size_t i, int& into) {
+    if (const double* d = amountAt(*a, i)) into = wholeIn(*d, 0, MAX_SAVED_COUNT, into);
+  };
+  auto amount = [&](std::size_t i, double& into) {
+    if (const double* d = amountAt(*a, i)) into = *d;
+  };
+  count(3, superUpgrNum_);
+  if (const double* d = amountAt(*a, 4); d && *d > 0) time_ = *d;
+  if (const double* d = amountAt(*a, 5)) level_ = wholeIn(*d, 1, MAX_SAVED_COUNT, level_);
+  amount(6, upgradeCost_);
   if (a->size() > 7)
     if (const platform::StoreList* inputs = (*a)[7].list())
       for (std::size_t i = 0; i < aResources_.size(); ++i)
-        if (const double* d = finiteAt(*inputs, i)) aResources_[i] = *d;
-  if (const double* d = finiteAt(*a, 8)) profit_Number_ = *d;
-  if (const double* d = finiteAt(*a, 9)) businessPercent_ = *d;
-  if (const double* d = finiteAt(*a, 10)) upgradePercent_ = *d;
-  if (const double* d = finiteAt(*a, 11)) simpleUpgrNum_ = engine::utils::toIntSafe(*d);
-  if (const double* d = finiteAt(*a, 12)) simpleUpgrForSuper_ = *d;
-  if (const double* d = finiteAt(*a, 13)) superUpgrNum_ = engine::utils::toIntSafe(*d);
+        if (const double* d = amountAt(*inputs, i)) aResources_[i] = *d;
+  amount(8, profit_Number_);
+  amount(9, businessPercent_);
+  amount(10, upgradePercent_);
+  count(11, simpleUpgrNum_);
+  amount(12, simpleUpgrForSuper_);
+  count(13, superUpgrNum_);
 }
 
 }  // namespace gameDisplay

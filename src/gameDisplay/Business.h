@@ -74,6 +74,8 @@ class Business : public velora::EventDispatcher, public engine::storageSystem::I
 
   const std::string& getName() const { return customName_.empty() ? name_ : customName_; }
   // An empty name brings the title back.
+  // A name keeps its first MAX_NAME_LENGTH characters, as the player's own names do.
+  static constexpr std::size_t MAX_NAME_LENGTH = 40;
   void changeName(const std::string& name);
   void setDefaultName() { changeName(""); }
   const std::string& getId() const { return id_; }

@@ -420,8 +420,10 @@ void BusinessControlPanel::onKey(velora::Event& e) {
   if (key->isDeleteKey()) {
     // A whole character goes, also a Cyrillic or accented one.
     nameBufer_ = engine::utils::Utf8Text::dropLast(nameBufer_);
-  } else {
+  } else if (engine::utils::Utf8Text::count(nameBufer_) < Business::MAX_NAME_LENGTH) {
     nameBufer_ += key->getChar();
+  } else {
+    return;  // the name is full: nothing to lay out again
   }
   showName(upper(nameBufer_));
   business_->changeName(nameBufer_);

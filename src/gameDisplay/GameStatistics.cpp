@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/storageSystem/SavedNumbers.h"
 #include "gameDisplay/InformatorNames.h"
 
 namespace gameDisplay {
@@ -40,8 +41,9 @@ void GameStatistics::onStore(Data& data) {
 void GameStatistics::onRestore(const Data& data) {
   const double time = data.getNumber("timeFromStart");
   const double growth = data.getNumber("moneyGrowth");
-  timeFromStart_ = std::isnan(time) ? 0 : time;
-  moneyGrowth_ = std::isnan(growth) ? 0 : growth;
+  // A bad value counts as none: the statistics start from 0, as in a first run.
+  timeFromStart_ = engine::storageSystem::amountOr(time, 0);
+  moneyGrowth_ = engine::storageSystem::amountOr(growth, 0);
 }
 
 }  // namespace gameDisplay

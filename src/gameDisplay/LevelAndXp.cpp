@@ -1,6 +1,7 @@
 #include "gameDisplay/LevelAndXp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -64,7 +65,8 @@ double LevelAndXp::getLevelPercent() const {
 void LevelAndXp::onStore(Data& data) { data.putNumber("xp", xp_); }
 
 void LevelAndXp::onRestore(const Data& data) {
-  xp_ = engine::utils::toIntSafe(data.getNumber("xp"));
+  // Experience is never below 0, so the experience still needed can never overflow.
+  xp_ = std::max(0, engine::utils::toIntSafe(data.getNumber("xp")));
   level_ = 1;
   raiseLevel();
 }

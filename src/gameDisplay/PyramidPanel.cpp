@@ -11,6 +11,7 @@
 #include "engine/Informator.h"
 #include "engine/gameFeatures/animations/FallAnim.h"
 #include "engine/storageSystem/Data.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/ui/AnimButton.h"
 #include "engine/ui/CanvasExtended.h"
 #include "engine/utils/LargeNumbers.h"
@@ -79,9 +80,9 @@ double round1(double x) { return engine::utils::nearest(x * 10) / 10; }
 std::string multiplierText(double x) { return "x " + engine::utils::numberText(round1(x)); }
 
 // A saved statistic that is not a number reads as 0.
-double savedNumber(const engine::storageSystem::Data& data, const char* key) {
-  const double x = data.getNumber(key);
-  return std::isnan(x) ? 0 : x;
+// Counts and averages of the games played; a bad value keeps what stands.
+double savedNumber(const engine::storageSystem::Data& data, const char* key, double current) {
+  return engine::storageSystem::amountOr(data.getNumber(key), current);
 }
 
 }  // namespace
@@ -313,10 +314,10 @@ void PyramidPanel::onStore(engine::storageSystem::Data& data) {
 }
 
 void PyramidPanel::onRestore(const engine::storageSystem::Data& data) {
-  averagePercent_ = savedNumber(data, "averagePercent");
-  numGames_ = savedNumber(data, "numGames");
-  numWins_ = savedNumber(data, "numWins");
-  averageMultiplier_ = savedNumber(data, "averageMultiplier");
+  averagePercent_ = savedNumber(data, "averagePercent", averagePercent_);
+  numGames_ = savedNumber(data, "numGames", numGames_);
+  numWins_ = std::min(savedNumber(data, "numWins", numWins_), numGames_);
+  averageMultiplier_ = savedNumber(data, "averageMultiplier", averageMultiplier_);
 }
 
 // ---- the game ----

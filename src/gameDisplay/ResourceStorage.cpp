@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/storageSystem/SavedNumbers.h"
+
 namespace gameDisplay {
 
 using engine::storageSystem::Data;
@@ -60,9 +62,10 @@ void ResourceStorage::onRestore(const Data& data) {
     const std::string* type = (*types)[i].string();
     // A pair without a kind, or a second entry of a kind, cannot be shown or found.
     if (!type || std::find(newTypes.begin(), newTypes.end(), *type) != newTypes.end()) continue;
-    const double* amount = (*amounts)[i].number();
+    // A bad amount keeps the stock of that kind as it stands.
+    const double* amount = engine::storageSystem::amountAt(*amounts, i);
     newTypes.push_back(*type);
-    newAmounts.push_back(amount && !std::isnan(*amount) ? *amount : 0);
+    newAmounts.push_back(amount ? *amount : getResourceInfo(*type));
   }
   aResourcesTypes_ = std::move(newTypes);
   aResources_ = std::move(newAmounts);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/storageSystem/SavedNumbers.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/ResourceTypes.h"
 
@@ -19,7 +20,8 @@ void SalesStatistics::onStore(Data& data) { data.putNumber("soldWood_allTime", s
 
 void SalesStatistics::onRestore(const Data& data) {
   const double sold = data.getNumber("soldWood_allTime");
-  soldWood_allTime_ = std::isnan(sold) ? 0 : sold;
+  // A bad value counts as none: the total starts from 0, as in a first run.
+  soldWood_allTime_ = engine::storageSystem::amountOr(sold, 0);
   informator_.changeValue(InformatorNames::SOLD_WOOD_FOR_ALL_TIME, soldWood_allTime_);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/notificationsCenter/Notification.h"
 #include "engine/notificationsCenter/NotificationsCenter.h"
 #include "engine/storageSystem/Data.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/ui/AnimButton.h"
 #include "engine/ui/TouchDispetcher.h"
 #include "engine/utils/Rounding.h"
@@ -242,11 +243,9 @@ void VorbisPanel::onStore(engine::storageSystem::Data& data) {
 
 void VorbisPanel::onRestore(const engine::storageSystem::Data& data) {
   const double version = data.getNumber("journalVersion");
-  journalVersion_ = std::isfinite(version)
-                        ? std::max(0, engine::utils::toIntSafe(engine::utils::nearest(version)))
-                        : 0;
-  const double time = data.getNumber("curTime");
-  curTime_ = std::isfinite(time) ? time : 0;
+  journalVersion_ = engine::storageSystem::wholeIn(engine::utils::nearest(version), 0,
+                                                   engine::storageSystem::MAX_SAVED_COUNT, 0);
+  curTime_ = engine::storageSystem::amountOr(data.getNumber("curTime"), 0);
 }
 
 }  // namespace gameDisplay

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/storageSystem/Data.h"
@@ -86,9 +87,13 @@ TEST_F(GameStatisticsTest, StoreAndDamagedRestore) {
   EXPECT_EQ(data.getNumber("timeFromStart"), 42);
   EXPECT_EQ(data.getNumber("moneyGrowth"), 7e9);
 
-  restore(std::nan(""), std::nan(""));
-  EXPECT_EQ(stats.getTimeFromStart(), 0);
-  EXPECT_EQ(stats.getMoneyGrowth(), 0);
+  for (double bad : {std::nan(""), -1.0, -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::infinity()}) {
+    restore(42, 7e9);
+    restore(bad, bad);
+    EXPECT_EQ(stats.getTimeFromStart(), 0) << bad;
+    EXPECT_EQ(stats.getMoneyGrowth(), 0) << bad;
+  }
   stats.onRestore(Data("n7"));
   stats.onStart();
   clock.advance(60000);

@@ -88,8 +88,10 @@ TEST_F(LevelAndXpTest, RestoreRecomputesTheLevelSilently) {
     int xp, level;
   };
   const Case cases[] = {
-      {100, 100, 2},        {6000, 6000, 10}, {416.9, 416, 3},
-      {std::nan(""), 0, 1}, {-50, -50, 1},    {1e300, std::numeric_limits<int>::max(), 10},
+      {100, 100, 2},   {6000, 6000, 10},
+      {416.9, 416, 3}, {std::nan(""), 0, 1},
+      {-50, 0, 1},     {1e300, std::numeric_limits<int>::max(), 10},
+      {-1e300, 0, 1},  {-std::numeric_limits<double>::infinity(), 0, 1},
   };
   player.addXp(2000);  // level 7 before each restore
   events.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,11 +103,17 @@ TEST_F(ResourceStorageTest, DamagedRecordsNeverCrash) {
       {"more amounts", StoreList{1.0, 2.0, 3.0}, StoreList{car, wood}, {car, wood}, {1, 2}},
       {"more kinds", StoreList{4.0}, StoreList{car, wood}, {car}, {4}},
       {"both empty", StoreList{}, StoreList{}, {}, {}},
+      // A bad amount keeps the stock of its kind as it stood.
       {"amount no number",
        StoreList{"a", true, std::nan("")},
        StoreList{car, wood, "x"},
        {car, wood, "x"},
-       {0, 0, 0}},
+       {0, 10, 0}},
+      {"amount not finite or negative",
+       StoreList{-1.0, -std::numeric_limits<double>::infinity(), 1e308},
+       StoreList{car, wood, "x"},
+       {car, wood, "x"},
+       {0, 10, 1e308}},
       {"kind no text", StoreList{1.0, 2.0}, StoreList{3.0, car}, {car}, {2}},
       {"kind twice", StoreList{1.0, 2.0}, StoreList{car, car}, {car}, {1}},
   };

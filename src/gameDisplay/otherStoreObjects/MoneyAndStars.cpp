@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "engine/storageSystem/SavedNumbers.h"
+
 namespace gameDisplay::otherStoreObjects {
 
 using engine::storageSystem::Data;
 
 namespace {
 
-// NaN (also a missing key) would make every later purchase fail for good.
+// NaN, an infinity or a negative amount (also a missing key) would make every later purchase
+// fail, or succeed, for good.
 double restored(const Data& data, const char* key, double current) {
-  const double v = data.getNumber(key);
-  return std::isnan(v) ? current : v;
+  return engine::storageSystem::amountOr(data.getNumber(key), current);
 }
 
 }  // namespace

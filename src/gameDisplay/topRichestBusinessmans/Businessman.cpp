@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/LargeNumbers.h"
 #include "velora/Random.h"
 
@@ -67,8 +68,7 @@ platform::StoreValue Businessman::getDataArray() const { return platform::StoreL
 void Businessman::setDataArray(const platform::StoreValue& array) {
   const auto* list = array.list();
   if (!list || list->empty()) return;
-  const double* n = (*list)[0].number();
-  if (n && std::isfinite(*n)) capital_ = *n;
+  if (const double* n = engine::storageSystem::amountAt(*list, 0)) capital_ = *n;
 }
 
 }  // namespace gameDisplay::topRichestBusinessmans

@@ -5,6 +5,7 @@
 #include "AppStrings.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/Rounding.h"
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/InformatorNames.h"
@@ -49,10 +50,10 @@ void HandBonus::setDataArray(const platform::StoreValue& array) {
   const platform::StoreList* a = array.list();
   if (!a || a->empty()) return;
   // A damaged entry keeps the default rather than putting no number on the board.
-  if (const double* t = (*a)[0].number(); t && std::isfinite(*t)) clickTime_ = *t;
-  if (a->size() > 1)
-    if (const double* c = (*a)[1].number(); c && std::isfinite(*c))
-      starCost_ = engine::utils::toIntSafe(*c);
+  if (const double* t = engine::storageSystem::amountAt(*a, 0)) clickTime_ = *t;
+  if (const double* c = engine::storageSystem::amountAt(*a, 1))
+    starCost_ =
+        engine::storageSystem::wholeIn(*c, 0, engine::storageSystem::MAX_SAVED_COUNT, starCost_);
   showState();
 }
 

@@ -5,6 +5,7 @@
 #include "AppStrings.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/Rounding.h"
 #include "engine/utils/Utf8Text.h"
@@ -120,9 +121,9 @@ platform::StoreValue VideoAd::getDataArray() const { return platform::StoreList{
 void VideoAd::setDataArray(const platform::StoreValue& array) {
   const platform::StoreList* a = array.list();
   if (!a || a->empty()) return;
-  const double* s = (*a)[0].number();
+  const double* s = engine::storageSystem::amountAt(*a, 0);
   if (!s || !(*s > stars_)) return;
-  stars_ = engine::utils::toIntSafe(*s);
+  stars_ = engine::storageSystem::wholeIn(*s, 0, engine::storageSystem::MAX_SAVED_COUNT, stars_);
   showState();
 }
 

@@ -86,7 +86,8 @@ void LevelProgressLine::change(double percent, int xp, int needXp, int level) {
     }
     tfLeftXp_->setText(MAX_LEVEL_TEXT);
   } else if (!maxLevel_) {
-    tfLeftXp_->setText(std::to_string(needXp - xp) + " XP");
+    // Wide, so that no experience value can overflow the difference.
+    tfLeftXp_->setText(std::to_string(std::int64_t{needXp} - xp) + " XP");
   }
   centreXpBlock();
 

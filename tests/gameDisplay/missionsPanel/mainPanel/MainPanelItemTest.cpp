@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../MissionWorld.h"
 #include "engine/ui/AnimButton.h"
 #include "gameDisplay/missionsPanel/mainPanel/LevelProgressLine.h"
@@ -137,6 +139,12 @@ TEST_F(LevelProgressLineTest, ExperiencePastTheLastRequirementReadsMaxLevel) {
   EXPECT_FALSE(atTop.hasNeedLabel());
   seconds(1);
   EXPECT_NEAR(atTop.getFillWidth(), 160, 0.01);
+}
+
+TEST_F(LevelProgressLineTest, TheExperienceStillNeededNeverOverflows) {
+  LevelProgressLine line(juggler(), 160);
+  line.change(0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 1);
+  EXPECT_EQ(line.getLeftXpField().text(), "4294967295 XP");
 }
 
 }  // namespace
