@@ -45,6 +45,7 @@
 #include "gameDisplay/ResourceStorage.h"
 #include "gameDisplay/ResourceTypes.h"
 #include "gameDisplay/SalesStatistics.h"
+#include "gameDisplay/SaveNotices.h"
 #include "gameDisplay/SettingsKeys.h"
 #include "gameDisplay/SoundController.h"
 #include "gameDisplay/SoundsNames.h"
@@ -282,6 +283,11 @@ void GameDisplay::onCreate() {
   };
   for (const auto& [name, object] : records) storage_->add(name, *object);
   storage_->restore();
+  // What the app-level and the game restore met is told at once, later troubles after a save.
+  saveNotices_ =
+      std::make_unique<SaveNotices>(platform::PersistentStore::defaultStore(), *banners_, w);
+  saveNotices_->check();
+  topPanel_->setAfterSave([this] { saveNotices_->check(); });
 
   upgrades_->setAdditionalValues(*businessesPanel_);
   managerInstallerPanel_->setAdditionalValues(*businessesPanel_);

@@ -62,6 +62,7 @@ class TopPanel;
 class ManagerInstallerPanel;
 class BunnyCollector;
 class BottomPanel;
+class SaveNotices;
 class MovingBackground;
 class MissionsPanel;
 class VorbisPanel;
@@ -214,6 +215,7 @@ class GameDisplay : public engine::displaySystem::Display {
   // The saved objects that are no panel, kept alive here.
   std::unique_ptr<otherStoreObjects::MoneyAndStars> moneyAndStars_;
   std::unique_ptr<engine::storageSystem::StoreObjectForSettings> settingsStore_;
+  std::unique_ptr<SaveNotices> saveNotices_;
   // Last, so they go first: they listen to the settings, the board and the ad director.
   std::shared_ptr<settingsPanel::SettingsPanel> settingsPanel_;
   std::shared_ptr<miniGame3cup::MiniGame3cup> miniGame3cup_;

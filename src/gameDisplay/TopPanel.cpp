@@ -235,6 +235,7 @@ bool TopPanel::writeStores() {
   // Both stores are always written, the app-level one first.
   const bool appStored = MainVelora::storage ? MainVelora::storage->store() : true;
   const bool gameStored = gameStorage_.store();
+  if (afterSave_) afterSave_();
   return appStored && gameStored;
 }
 

@@ -60,6 +60,8 @@ class TopPanel : public velora::Sprite {
   void save();
   // The same writes with no badge, for quitting and going to the background.
   void saveQuietly();
+  // Called after every save, whatever came of it.
+  void setAfterSave(std::function<void()> afterSave) { afterSave_ = std::move(afterSave); }
 
   const velora::TextField& getMoneyText() const { return *tfMoney_; }
   const velora::TextField& getStarsText() const { return *tfStars_; }
@@ -105,6 +107,7 @@ class TopPanel : public velora::Sprite {
   std::shared_ptr<engine::ui::AnimButton> settingsButton_;
   std::shared_ptr<engine::ui::AnimButton> saveButton_;
   std::shared_ptr<topPanel::SaveAnim> saveAnim_;
+  std::function<void()> afterSave_;
   std::shared_ptr<topPanel::ResourceStorageView> resources_;
   std::shared_ptr<topPanel::NotificationPanel> notices_;
   std::shared_ptr<velora::DisplayObject> bonusButton_;

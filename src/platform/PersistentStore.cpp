@@ -1,5 +1,7 @@
 #include "platform/PersistentStore.h"
 
+#include <utility>
+
 #include "platform/SqliteStore.h"
 
 namespace platform {
@@ -20,5 +22,18 @@ PersistentStore& PersistentStore::defaultStore() {
 void PersistentStore::setDefault(std::shared_ptr<PersistentStore> store) {
   defaultSlot() = std::move(store);
 }
+
+}  // namespace platform
+
+namespace platform {
+
+void PersistentStore::noteTrouble(StoreTrouble trouble) {
+  for (StoreTrouble t : told_)
+    if (t == trouble) return;
+  told_.push_back(trouble);
+  pending_.push_back(trouble);
+}
+
+std::vector<StoreTrouble> PersistentStore::takeNewTroubles() { return std::exchange(pending_, {}); }
 
 }  // namespace platform

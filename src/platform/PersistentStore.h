@@ -3,10 +3,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/StoreValue.h"
 
 namespace platform {
+
+// What went wrong with the saves, as the player is told it.
+enum class StoreTrouble {
+  KeptAside,   // saved data that could not be used was kept as a copy and its store began anew
+  SavingOff,   // the saves cannot be opened: nothing is written in this run
+  SaveFailed,  // a write did not reach the device (a full disk, a lost folder)
+};
 
 class PersistentStore {
  public:
@@ -17,11 +25,23 @@ class PersistentStore {
   // Replaces the store's content as a whole; false (and one line on stderr) when it failed,
   // in which case the previous content is kept.
   virtual bool write(const std::string& storeName, const StoreValue& content) = 0;
+  // The store's content was read but cannot be used: a copy of the saved data is kept aside
+  // and the store reads as never written until it is written again.
+  virtual void putAside(const std::string& storeName, const std::string& reason) = 0;
+
+  // The kinds of trouble met since the last call, each kind handed out once per run.
+  std::vector<StoreTrouble> takeNewTroubles();
 
   // The store the app's storages use: the one set, or a SqliteStore in the user's data folder.
   static PersistentStore& defaultStore();
   // Swaps the default (tests give a temporary folder); nullptr goes back to the device's store.
   static void setDefault(std::shared_ptr<PersistentStore> store);
+
+ protected:
+  void noteTrouble(StoreTrouble trouble);
+
+ private:
+  std::vector<StoreTrouble> pending_, told_;
 };
 
 }  // namespace platform

@@ -30,6 +30,11 @@ std::string timestamp() {
   return buf;
 }
 
+// The one write of the store: a row per store name, replaced whole.
+constexpr const char* UPSERT =
+    "INSERT INTO stores(name, content) VALUES(?1, ?2) "
+    "ON CONFLICT(name) DO UPDATE SET content = excluded.content";
+
 bool exists(const std::string& p) {
   std::error_code ec;
   return fs::exists(p, ec);
@@ -65,6 +70,7 @@ bool SqliteStore::ensureOpen() {
   tried_ = true;
   if (path_.empty()) {
     std::cerr << "Saving is off: the game found no folder for its save data\n";
+    noteTrouble(StoreTrouble::SavingOff);
     return false;
   }
   bool damaged = false;
@@ -72,11 +78,22 @@ bool SqliteStore::ensureOpen() {
   if (openAndLoad(damaged, reason)) return true;
   if (!damaged) {
     std::cerr << "Saving is off: could not open the save data " << path_ << " (" << reason << ")\n";
+    noteTrouble(StoreTrouble::SavingOff);
     return false;
   }
-  if (!moveAside(reason)) return false;
-  if (openAndLoad(damaged, reason)) return true;
+  // Rows read from a file whose table cannot be written are still good: they live on in the
+  // new database.
+  std::map<std::string, std::string> salvaged = std::move(rows_);
+  if (!moveAside(reason)) {
+    noteTrouble(StoreTrouble::SavingOff);
+    return false;
+  }
+  if (openAndLoad(damaged, reason)) {
+    rows_ = std::move(salvaged);
+    return true;
+  }
   std::cerr << "Saving is off: could not start new save data " << path_ << " (" << reason << ")\n";
+  noteTrouble(StoreTrouble::SavingOff);
   return false;
 }
 
@@ -93,7 +110,6 @@ bool SqliteStore::openAndLoad(bool& damaged, std::string& reason) {
     if (why.empty()) why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     reason = std::move(why);
     close();
-    rows_.clear();
     return false;
   };
   if (rc != SQLITE_OK) return fail(rc, false);
@@ -129,35 +145,41 @@ bool SqliteStore::openAndLoad(bool& damaged, std::string& reason) {
   rc = sqlite3_prepare_v2(db_, "SELECT name, content FROM stores", -1, &st, nullptr);
   // The table is ours; one of another shape means the file is not our save.
   if (rc != SQLITE_OK) return fail(rc, (rc & 0xff) == SQLITE_ERROR);
-  std::string badRow;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    if (sqlite3_column_type(st, 0) != SQLITE_TEXT || sqlite3_column_type(st, 1) != SQLITE_BLOB) {
-      badRow = "a row of the wrong kind";
-      break;
-    }
+    // A row that names no store belongs to none; it is left alone.
+    if (sqlite3_column_type(st, 0) != SQLITE_TEXT) continue;
     std::string name(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
                      static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
-    const void* blob = sqlite3_column_blob(st, 1);
-    std::string_view bytes(static_cast<const char*>(blob),
-                           static_cast<std::size_t>(sqlite3_column_bytes(st, 1)));
-    std::optional<StoreValue> value = StoreValueCodec::decode(bytes);
-    if (!value) {
-      badRow = "the store \"" + name + "\" does not decode";
-      break;
+    // Content of another kind is kept as no bytes at all, which never decode.
+    std::string bytes;
+    if (sqlite3_column_type(st, 1) == SQLITE_BLOB) {
+      const void* blob = sqlite3_column_blob(st, 1);
+      bytes.assign(static_cast<const char*>(blob),
+                   static_cast<std::size_t>(sqlite3_column_bytes(st, 1)));
     }
-    rows_.emplace(std::move(name), std::move(*value));
+    rows_.insert_or_assign(std::move(name), std::move(bytes));
   }
   sqlite3_finalize(st);
-  if (!badRow.empty()) return fail(SQLITE_CORRUPT, true, badRow);
   if (rc != SQLITE_DONE) return fail(rc, false);
+
+  // A table without its key would take no write of ours: that is damage too, found now
+  // rather than at the first save.
+  rc = sqlite3_prepare_v2(db_, UPSERT, -1, &st, nullptr);
+  sqlite3_finalize(st);
+  if (rc != SQLITE_OK) return fail(rc, true, "the table of saves cannot be written");
   return true;
+}
+
+std::string SqliteStore::asidePath() const {
+  std::string aside = path_ + ".damaged-" + timestamp();
+  for (int n = 1; exists(aside); ++n)
+    aside = path_ + ".damaged-" + timestamp() + "-" + std::to_string(n);
+  return aside;
 }
 
 bool SqliteStore::moveAside(const std::string& reason) {
   close();
-  std::string aside = path_ + ".damaged-" + timestamp();
-  for (int n = 1; exists(aside); ++n)
-    aside = path_ + ".damaged-" + timestamp() + "-" + std::to_string(n);
+  const std::string aside = asidePath();
   std::error_code ec;
   fs::rename(path_, aside, ec);
   if (ec) {
@@ -177,35 +199,69 @@ bool SqliteStore::moveAside(const std::string& reason) {
     }
   }
   damagedCopy_ = aside;
+  noteTrouble(StoreTrouble::KeptAside);
   std::cerr << "The save data " << path_ << " could not be read (" << reason << "); it was kept as "
             << aside << " and the game starts anew\n";
   return true;
+}
+
+bool SqliteStore::copyAside() {
+  // Rows are never deleted, so a copy made earlier in the run still holds every row as it
+  // was opened, unless something was written since.
+  if (openedCopy_ && !writtenSinceOpen_) return true;
+  const std::string aside = asidePath();
+  std::error_code ec;
+  if (!fs::copy_file(path_, aside, ec) || ec) {
+    std::cerr << "Saving is off: the save data " << path_ << " holds a store that cannot be used"
+              << " and could not be copied aside (" << ec.message() << ")\n";
+    return false;
+  }
+  openedCopy_ = damagedCopy_ = aside;
+  writtenSinceOpen_ = false;
+  return true;
+}
+
+void SqliteStore::putAside(const std::string& storeName, const std::string& reason) {
+  auto it = rows_.find(storeName);
+  if (it == rows_.end() || !db_) return;
+  if (!copyAside()) {
+    // Without a copy the next write would overwrite the only one there is.
+    writable_ = false;
+    noteTrouble(StoreTrouble::SavingOff);
+    return;
+  }
+  rows_.erase(it);
+  noteTrouble(StoreTrouble::KeptAside);
+  std::cerr << "The saved \"" << storeName << "\" in " << path_ << " could not be used (" << reason
+            << "); it was kept in " << *damagedCopy_ << " and starts anew\n";
 }
 
 std::optional<StoreValue> SqliteStore::read(const std::string& storeName) {
   if (!ensureOpen()) return std::nullopt;
   auto it = rows_.find(storeName);
   if (it == rows_.end()) return std::nullopt;
-  return it->second;
+  std::optional<StoreValue> value = StoreValueCodec::decode(it->second);
+  if (!value) putAside(storeName, "it does not decode");
+  return value;
 }
 
 bool SqliteStore::write(const std::string& storeName, const StoreValue& content) {
-  auto report = [&](const std::string& why) {
+  auto report = [&](const std::string& why, bool failed) {
     std::cerr << "Could not save \"" << storeName << "\" to " << (path_.empty() ? "?" : path_)
               << ": " << why << "\n";
+    if (failed) noteTrouble(StoreTrouble::SaveFailed);
     return false;
   };
-  if (!ensureOpen()) return report("the save data is not open");
+  // Saving that is off for the run has been told already.
+  if (!ensureOpen()) return report("the save data is not open", false);
+  if (!writable_) return report("saving is off for this run", false);
   std::optional<std::string> bytes = StoreValueCodec::encode(content);
-  if (!bytes) return report("the value nests too deeply");
+  if (!bytes) return report("the value nests too deeply", true);
 
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return report(sqlite3_errmsg(db_));
+  if (rc != SQLITE_OK) return report(sqlite3_errmsg(db_), true);
   sqlite3_stmt* st = nullptr;
-  rc = sqlite3_prepare_v2(db_,
-                          "INSERT INTO stores(name, content) VALUES(?1, ?2) "
-                          "ON CONFLICT(name) DO UPDATE SET content = excluded.content",
-                          -1, &st, nullptr);
+  rc = sqlite3_prepare_v2(db_, UPSERT, -1, &st, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_bind_text(st, 1, storeName.data(), static_cast<int>(storeName.size()),
                       SQLITE_TRANSIENT);
@@ -218,9 +274,10 @@ bool SqliteStore::write(const std::string& storeName, const StoreValue& content)
   if (rc != SQLITE_OK) {
     std::string why = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return report(why);
+    return report(why, true);
   }
-  rows_[storeName] = content;
+  rows_[storeName] = std::move(*bytes);
+  writtenSinceOpen_ = true;
   return true;
 }
 

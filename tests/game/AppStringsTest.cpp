@@ -33,7 +33,8 @@ const std::vector<std::string_view> kAllKeys = {
     "requiredRestart", "languages", "liteGraphics", "liteGraphicsDescr", "show", "credits",
     "multiplier", "graphics", "graphicsDescr", "home", "bought", "cost", "setDefault", "rename",
     "vorbis", "netProfit", "bank", "resorcesDescription", "buyPrevUpgrade", "upgradesDescription",
-    "time", "market", "missions", "settings", "sound", "music", "developer", "gameSaved", "min",
+    "time", "market", "missions", "settings", "sound", "music", "developer", "gameSaved", "savesTitle", "saveKeptAside",
+    "savingOff", "saveFailed", "min",
     "hire", "unemployed", "selectBusiness", "superUtilits", "superUtilitsDescr", "musicNames",
     "appoint", "pc", "unavailableManager", "doubleCutlet", "tomatoes", "cheese", "chile",
     "champion", "drones", "chicken", "axes", "chainsawStorm", "specialMachines", "andrewSword",
@@ -178,10 +179,10 @@ class AppStringsTest : public ::testing::Test {
 }  // namespace
 
 TEST(AppStringsTable, HoldsEveryKeyWithItsNumberOfForms) {
-  ASSERT_EQ(kAllKeys.size(), 375u);
+  ASSERT_EQ(kAllKeys.size(), 379u);
   EXPECT_EQ(AppStrings::aLangs, (std::vector<std::string>{"en", "ru", "es"}));
   auto all = AppStrings::all();
-  ASSERT_EQ(all.size(), 375u);
+  ASSERT_EQ(all.size(), 379u);
   std::set<std::string_view> tableKeys;
   std::map<int, int> byForms;
   for (const AppStrings::Entry& e : all) {
@@ -189,7 +190,7 @@ TEST(AppStringsTable, HoldsEveryKeyWithItsNumberOfForms) {
     ++byForms[e.forms];
   }
   EXPECT_EQ(tableKeys, std::set<std::string_view>(kAllKeys.begin(), kAllKeys.end()));
-  EXPECT_EQ(byForms, (std::map<int, int>{{1, 2}, {2, 177}, {3, 195}, {4, 1}}));
+  EXPECT_EQ(byForms, (std::map<int, int>{{1, 2}, {2, 177}, {3, 199}, {4, 1}}));
   for (const AppStrings::Entry& e : all) {
     int expected = kTwoFormKeys.count(e.key) ? 2 : 3;
     if (e.key == "vorbis" || e.key == "musicNames") expected = 1;

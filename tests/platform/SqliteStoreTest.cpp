@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -79,35 +80,49 @@ TEST_F(SqliteStoreTest, ContentSurvivesReopeningExactly) {
 }
 
 TEST_F(SqliteStoreTest, UnreadableDatabaseIsKeptAsideAndTheGameStartsAnew) {
+  // What still reads after the damage: nothing of a damaged file; every other store beside a
+  // damaged row; every row of a table that cannot be written, in a new database.
+  enum Keeps { NOTHING, OTHER_STORES, EVERY_ROW };
   struct Case {
     const char* what;
     const char* why;  // part of the line the player is shown
+    Keeps keeps;
     std::function<void(const fs::path&)> damage;
   };
+  auto onDb = [](const fs::path& db, const char* sql, const char* blob = nullptr) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    if (blob) sqlite3_bind_blob(st, 1, blob, static_cast<int>(std::strlen(blob)), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+  };
   const Case cases[] = {
-      {"random bytes", "not a database",
+      {"random bytes", "not a database", NOTHING,
        [](const fs::path& db) {
          std::mt19937 rng(7);
          std::string junk(8192, '\0');
          for (char& c : junk) c = static_cast<char>(rng());
          writeFile(db, junk);
        }},
-      {"truncated database", "malformed",
+      {"truncated database", "malformed", NOTHING,
        [](const fs::path& db) { fs::resize_file(db, fs::file_size(db) / 2); }},
-      {"a row of garbage", "\"game\" does not decode",
-       [](const fs::path& db) {
-         sqlite3* h = nullptr;
-         ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-         sqlite3_stmt* st = nullptr;
-         ASSERT_EQ(sqlite3_prepare_v2(h, "UPDATE stores SET content = ?1 WHERE name = ?2", -1, &st,
-                                      nullptr),
-                   SQLITE_OK);
-         const char garbage[] = "\xc1 not a value";
-         sqlite3_bind_blob(st, 1, garbage, sizeof garbage - 1, SQLITE_STATIC);
-         sqlite3_bind_text(st, 2, "game", -1, SQLITE_STATIC);
-         EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-         sqlite3_finalize(st);
-         sqlite3_close(h);
+      {"a row of garbage", "\"game\"", OTHER_STORES,
+       [&](const fs::path& db) {
+         onDb(db, "UPDATE stores SET content = ?1 WHERE name = 'game'", "\xc1 not a value");
+       }},
+      {"a row holding a text", "\"game\"", OTHER_STORES,
+       [&](const fs::path& db) {
+         onDb(db, "UPDATE stores SET content = 'text' WHERE name = 'game'");
+       }},
+      {"a table without its key", "cannot be written", EVERY_ROW,
+       [&](const fs::path& db) {
+         onDb(db, "CREATE TABLE keyless(name TEXT, content BLOB)");
+         onDb(db, "INSERT INTO keyless SELECT name, content FROM stores");
+         onDb(db, "DROP TABLE stores");
+         onDb(db, "ALTER TABLE keyless RENAME TO stores");
        }},
   };
   for (const Case& c : cases) {
@@ -128,10 +143,19 @@ TEST_F(SqliteStoreTest, UnreadableDatabaseIsKeptAsideAndTheGameStartsAnew) {
 
     ::testing::internal::CaptureStderr();
     SqliteStore store(folder_.string());
-    EXPECT_FALSE(store.read("app"));
-    EXPECT_FALSE(store.read("game"));
+    std::optional<StoreValue> app = store.read("app");
+    std::optional<StoreValue> game = store.read("game");
+    store.read("game");  // a second read tells nothing new
     const std::string said = ::testing::internal::GetCapturedStderr();
 
+    EXPECT_EQ(app.has_value(), c.keeps != NOTHING);
+    if (app) {
+      EXPECT_TRUE(app->sameAs(StoreValue(1.1)));
+    }
+    EXPECT_EQ(game.has_value(), c.keeps == EVERY_ROW);
+    if (game) {
+      EXPECT_TRUE(game->sameAs(StoreValue(StoreList{"v1.0", 2})));
+    }
     ASSERT_TRUE(store.damagedCopy());
     const fs::path aside = *store.damagedCopy();
     EXPECT_EQ(asideFiles(), std::vector<fs::path>{aside});
@@ -139,6 +163,7 @@ TEST_F(SqliteStoreTest, UnreadableDatabaseIsKeptAsideAndTheGameStartsAnew) {
     EXPECT_NE(said.find(aside.string()), std::string::npos) << said;
     EXPECT_NE(said.find(c.why), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(store.takeNewTroubles(), std::vector{platform::StoreTrouble::KeptAside});
 
     // The new database works and is found intact next time.
     ASSERT_TRUE(store.write("game", StoreValue(true)));
@@ -162,6 +187,32 @@ TEST_F(SqliteStoreTest, DatabaseThatCannotBeOpenedIsNeitherMovedNorWritten) {
   EXPECT_TRUE(fs::is_directory(dbPath()));
   EXPECT_TRUE(asideFiles().empty());
   EXPECT_FALSE(store.damagedCopy());
+  EXPECT_EQ(store.takeNewTroubles(), std::vector{platform::StoreTrouble::SavingOff});
+}
+
+TEST_F(SqliteStoreTest, AStoreTheGameCannotUseIsCopiedAsideOnceAndStartsAnew) {
+  {
+    SqliteStore store(folder_.string());
+    ASSERT_TRUE(store.write("app", StoreValue(1.1)));
+    ASSERT_TRUE(store.write("game", StoreValue("unusable")));
+  }
+  const std::string before = readFile(dbPath());
+  SqliteStore store(folder_.string());
+  ASSERT_TRUE(store.read("game"));
+  ::testing::internal::CaptureStderr();
+  store.putAside("game", "values of the wrong kind");
+  store.putAside("app", "values of the wrong kind");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("wrong kind"), std::string::npos) << said;
+  EXPECT_FALSE(store.read("game"));
+  EXPECT_FALSE(store.read("app"));
+  // One copy serves both, and the live file is left as it was until the game writes it.
+  ASSERT_EQ(asideFiles().size(), 1u);
+  EXPECT_EQ(readFile(asideFiles()[0]), before);
+  EXPECT_EQ(readFile(dbPath()), before);
+  EXPECT_EQ(store.takeNewTroubles(), std::vector{platform::StoreTrouble::KeptAside});
+  ASSERT_TRUE(store.write("game", StoreValue(true)));
+  EXPECT_TRUE(SqliteStore(folder_.string()).read("game")->sameAs(StoreValue(true)));
 }
 
 TEST_F(SqliteStoreTest, RefusedWriteKeepsThePreviousContent) {
@@ -179,4 +230,5 @@ TEST_F(SqliteStoreTest, RefusedWriteKeepsThePreviousContent) {
             std::string::npos);
   EXPECT_TRUE(store.read("game")->sameAs(StoreValue("kept")));
   EXPECT_TRUE(SqliteStore(folder_.string()).read("game")->sameAs(StoreValue("kept")));
+  EXPECT_EQ(store.takeNewTroubles(), std::vector{platform::StoreTrouble::SaveFailed});
 }

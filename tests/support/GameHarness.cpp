@@ -21,7 +21,8 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) : options_(std::move(options)) {
   saves_ = options_.saves ? options_.saves : std::make_shared<platform::MemoryStore>();
-  platform::PersistentStore::setDefault(saves_);
+  device_ = options_.device ? options_.device : saves_;
+  platform::PersistentStore::setDefault(device_);
   platform::Audio::setDefault(std::make_shared<platform::SilentAudio>());
   ads_ = std::make_shared<platform::ScriptedAdNetwork>();
   platform::AdNetwork::setFactory([ads = ads_] { return ads; });

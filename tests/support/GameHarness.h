@@ -10,6 +10,7 @@ class MainVelora;
 
 namespace platform {
 class MemoryStore;
+class PersistentStore;
 class ScriptedAdNetwork;
 class FakeHttp;
 }  // namespace platform
@@ -28,6 +29,8 @@ class GameHarness {
     std::string language = "en";
     // Saves from an earlier run; a fresh store when null.
     std::shared_ptr<platform::MemoryStore> saves;
+    // A device store of another kind (a real database); it wins over saves.
+    std::shared_ptr<platform::PersistentStore> device = nullptr;
     // The mentor's speeches veil the screen at the first tap; off, they queue out of sight so
     // taps reach the game.
     bool storyShown = false;
@@ -49,12 +52,15 @@ class GameHarness {
   MainVelora& root() { return *root_; }
   gameDisplay::GameDisplay* game() const;
   platform::MemoryStore& saves() { return *saves_; }
+  // The store the game saves to: the device given, or saves().
+  platform::PersistentStore& device() { return *device_; }
   platform::ScriptedAdNetwork* ads() const { return ads_.get(); }
   platform::FakeHttp& http() { return *http_; }
 
  private:
   Options options_;
   std::shared_ptr<platform::MemoryStore> saves_;
+  std::shared_ptr<platform::PersistentStore> device_;
   std::shared_ptr<platform::ScriptedAdNetwork> ads_;
   std::shared_ptr<platform::FakeHttp> http_;
   std::unique_ptr<VeloraHarness> ui_;

@@ -51,19 +51,31 @@ const StoreValue& Data::getValue(const std::string& key) const {
   return NONE;
 }
 
+template <class T>
+const T* Data::getAs(const std::string& key, const T* (StoreValue::*as)() const) const {
+  const StoreValue& v = getValue(key);
+  const T* p = (v.*as)();
+  if (!p && !v.isNone()) ++wrongKindReads_;
+  return p;
+}
+
 double Data::getNumber(const std::string& key) const {
-  const double* d = getValue(key).number();
+  const double* d = getAs(key, &StoreValue::number);
   return d ? *d : std::nan("");
 }
 
 bool Data::getBoolean(const std::string& key) const {
-  const bool* b = getValue(key).boolean();
+  const bool* b = getAs(key, &StoreValue::boolean);
   return b ? *b : false;
 }
 
-const std::string* Data::getString(const std::string& key) const { return getValue(key).string(); }
+const std::string* Data::getString(const std::string& key) const {
+  return getAs(key, &StoreValue::string);
+}
 
-const StoreList* Data::getArray(const std::string& key) const { return getValue(key).list(); }
+const StoreList* Data::getArray(const std::string& key) const {
+  return getAs(key, static_cast<const StoreList* (StoreValue::*)() const>(&StoreValue::list));
+}
 
 bool Data::checkAvailability(const std::string& key) const {
   for (const std::string& k : keys_) {

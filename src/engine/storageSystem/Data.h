@@ -44,10 +44,18 @@ class Data {
   bool checkAvailability(const std::string& key) const;
   void destroy();
 
+  // How many reads above found their key holding a value of another kind (none aside).
+  int wrongKindReads() const { return wrongKindReads_; }
+
  private:
+  // The first value of the key as T; counts a present value of another kind.
+  template <class T>
+  const T* getAs(const std::string& key, const T* (StoreValue::*as)() const) const;
+
   std::string name_;
   std::vector<std::string> keys_;
   std::vector<StoreValue> values_;
+  mutable int wrongKindReads_ = 0;
 };
 
 }  // namespace engine::storageSystem

@@ -36,9 +36,15 @@ bool Storage::store() {
 
 void Storage::restore() {
   saver_.load(name_);
+  std::string wrong;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
-    if (const Data* data = saver_.getData(names_[i])) objects_[i]->onRestore(*data);
+    const Data* data = saver_.getData(names_[i]);
+    if (!data) continue;
+    objects_[i]->onRestore(*data);
+    if (data->wrongKindReads() > 0) wrong += (wrong.empty() ? "\"" : ", \"") + names_[i] + "\"";
   }
+  // The objects kept what they had for those values; the saved content is kept for the player.
+  if (!wrong.empty()) saver_.putAside(name_, "values of the wrong kind in " + wrong);
 }
 
 }  // namespace engine::storageSystem

@@ -24,7 +24,8 @@ class Storage {
   // Writes every object into its record; false when the device did not take the write
   // (the game goes on from memory).
   bool store();
-  // Hands every saved record to its object; objects without one are left untouched.
+  // Hands every saved record to its object; objects without one are left untouched. Records
+  // that cannot be used, or values of the wrong kind, put the saved content aside on the device.
   void restore();
 
   const std::string& getName() const { return name_; }

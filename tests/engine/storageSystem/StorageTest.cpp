@@ -154,6 +154,37 @@ TEST_F(StorageTest, ObjectWithoutARecordKeepsItsStateWhileOthersRestore) {
   EXPECT_EQ(n2.restored[0].getNumber("x"), 5);
 }
 
+TEST_F(StorageTest, ValuesOfTheWrongKindKeepTheObjectsValueAndPutTheSaveAside) {
+  // Money saved as a text, a flag as a number; none is what an absent text or list is.
+  const StoreValue saved(
+      StoreList{StoreList{"n1", StoreList{"money", "name"}, StoreList{"4242", StoreValue()}},
+                StoreList{"n2", StoreList{"lite", "money"}, StoreList{1, 7}}});
+  device.write("game", saved);
+  struct Reader : IStoreObject {
+    double money = 500;
+    bool lite = false;
+    void onStore(Data&) override {}
+    void onRestore(const Data& data) override {
+      if (double m = data.getNumber("money"); !std::isnan(m)) money = m;
+      lite = data.getBoolean("lite");
+      data.getString("name");
+    }
+  } n1, n2;
+  Storage s("game", device);
+  s.add("n1", n1);
+  s.add("n2", n2);
+  ::testing::internal::CaptureStderr();
+  s.restore();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(n1.money, 500);
+  EXPECT_EQ(n2.money, 7);
+  EXPECT_FALSE(n2.lite);
+  EXPECT_NE(said.find("\"n1\", \"n2\""), std::string::npos) << said;
+  ASSERT_EQ(device.asideCopies().size(), 1u);
+  EXPECT_TRUE(device.asideCopies()[0].sameAs(saved));
+  EXPECT_EQ(device.takeNewTroubles(), std::vector{platform::StoreTrouble::KeptAside});
+}
+
 TEST_F(StorageTest, StoreReportsAFailedWriteAndKeepsThePreviousSave) {
   Storage s("game", device);
   double money = 1;
