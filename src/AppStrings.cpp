@@ -47,6 +47,11 @@ const AppStrings::Entry* AppStrings::find(std::string_view key) {
   return nullptr;
 }
 
+std::string AppStrings::text(std::string_view key) {
+  const Entry* e = find(key);
+  return e ? e->text->toString() : std::string(key);
+}
+
 const AppString& AppStrings::get(std::string_view key) {
   const Entry* e = find(key);
   if (e == nullptr) throw std::out_of_range("AppStrings: no text \"" + std::string(key) + "\"");

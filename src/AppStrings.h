@@ -33,6 +33,8 @@ class AppStrings {
   static const Entry* find(std::string_view key);
   // The text of that key; throws std::out_of_range for a key that is not in the table.
   static const AppString& get(std::string_view key);
+  // The text of that key in the current language; the key itself where the table has none.
+  static std::string text(std::string_view key);
 
 #define T1(key, ...) static const AppString key;
 #define T2(key, ...) static const AppString key;

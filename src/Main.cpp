@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include <stdexcept>
+
 #include "MainVelora.h"
 #include "gameDisplay/GameDisplay.h"
 #include "gameDisplay/TopPanel.h"
@@ -9,6 +11,12 @@ const char* Main::versionType = Main::PLAY_MARKET;
 velora::Rect Main::stageSize;
 velora::Velora* Main::velora = nullptr;
 velora::Juggler* Main::animClock = nullptr;
+
+velora::Juggler& Main::juggler() {
+  if (animClock) return *animClock;
+  if (auto* v = velora::Velora::current()) return v->juggler();
+  throw std::logic_error("no animation clock: the framework is not running");
+}
 
 std::shared_ptr<MainVelora> Main::start(velora::Velora& framework) {
   velora::Stage& stage = framework.stage();

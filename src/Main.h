@@ -21,6 +21,9 @@ class Main {
   static velora::Rect stageSize;
   static velora::Velora* velora;
   static velora::Juggler* animClock;
+  // The shared animation clock: the game's, else the running framework's (views built before
+  // the game sets one, and tests). Throws std::logic_error when neither exists.
+  static velora::Juggler& juggler();
 
   // Fits the canvas to the framework's window (its full width and visible height), sizes the
   // stage and puts the root on it. The framework must outlive the returned root.

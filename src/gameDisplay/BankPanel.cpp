@@ -48,24 +48,13 @@ BankPanel::BankPanel(engine::Counter& moneyCounter, engine::Informator& informat
 
 BankPanel::~BankPanel() {
   bank_.removeListenersOf(this);
-  veilTouch_->destroy();
   for (auto& c : aCredits_) c->destroy();
   for (auto& t : aAvailableTariffs_) t->destroy();
 }
 
 void BankPanel::build(double width, double height) {
-  // The veil: the page's only way to close itself.
-  veil_ = std::make_shared<velora::Sprite>();
-  auto shade = std::make_shared<velora::Quad>(width, height, 0x000000);
-  shade->setAlpha(0.6);
-  veil_->addChild(shade);
-  addChild(veil_);
-  veilTouch_ = std::make_shared<engine::ui::TouchDispetcher>(veil_.get());
-  veilTouch_->on(engine::ui::TouchDispetcher::TOUCH, [this](velora::Event&) {
-    hide();
-    dispatchHiding();
-  });
-  pageBunny_ = BunnyPlaces::onBankPage(*this, width, height, *veil_, informator_);
+  auto& veil = addVeil(width, height);
+  pageBunny_ = BunnyPlaces::onBankPage(*this, width, height, veil, informator_);
 
   const double colX = std::round((width - mainWidth) / 2);
   // Down to just above the bottom bar.

@@ -58,7 +58,6 @@ class BankPanel : public bottomPanel::Panel, public engine::storageSystem::IStor
   const velora::Quad& getCreditsBand() const { return *backForCreditsTitle_; }
   const velora::TextField& getCreditsCaption() const { return *tfObtainCredits_; }
   const velora::Quad& getSheet() const { return *mainBack_; }
-  const velora::Sprite& getVeil() const { return *veil_; }
 
  private:
   void build(double width, double height);
@@ -75,8 +74,6 @@ class BankPanel : public bottomPanel::Panel, public engine::storageSystem::IStor
   std::vector<std::shared_ptr<bankPanel::TariffView>> aAvailableTariffs_;
   std::vector<std::shared_ptr<bankPanel::CreditView>> aCredits_;
 
-  std::shared_ptr<velora::Sprite> veil_;
-  std::shared_ptr<engine::ui::TouchDispetcher> veilTouch_;
   std::shared_ptr<Bunny> pageBunny_, titleBunny_;
   std::shared_ptr<engine::ui::stackScroll::StackScroll> stackScroll_;
   std::shared_ptr<velora::Sprite> content_;

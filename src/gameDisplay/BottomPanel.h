@@ -9,6 +9,7 @@
 #include "engine/Counter.h"
 #include "engine/notificationsCenter/NotificationsCenter.h"
 #include "engine/storageSystem/IStoreObject.h"
+#include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/bottomPanel/Button.h"
 #include "gameDisplay/bottomPanel/CloudNotifView.h"
 #include "gameDisplay/bottomPanel/FanBonusMaster.h"
@@ -24,7 +25,7 @@ class BottomPanel : public velora::Sprite, public engine::storageSystem::IStoreO
   using PlaySound = std::function<void(const std::string&)>;
 
   static constexpr const char* HOME_ID = "-1";
-  static constexpr const char* BUTTON_SOUND = "click1SoundsNames";
+  static constexpr const char* BUTTON_SOUND = SoundsNames::BOTTOM_PANEL_BUTTON;
   static constexpr const char* FAN_BONUS_KEY = "fanBonusMaster";
   static constexpr double HEIGHT = 50;
   static constexpr double BUTTON_HEIGHT = 49;

@@ -21,6 +21,7 @@
 namespace gameDisplay {
 
 using engine::utils::nearest;
+using engine::utils::nearestTenth;
 using IN = InformatorNames;
 
 std::shared_ptr<velora::Timer> Business::sharedTimer() {
@@ -374,7 +375,7 @@ void Business::updateValuesWM(bool announce) {
     q = std::max(endBusinessPercent_, q - BP_change_);
     b *= 1 + q / 100;
   }
-  businessPercentWM_ = nearest((b * 100 - 100) * 10) / 10;
+  businessPercentWM_ = nearestTenth(b * 100 - 100);
   if (!announce) return;
   dispatchEventWith(UPGRDADE_COST_CHANGED);
   dispatchEventWith(BUSINESS_PERCENT_CHANGED);

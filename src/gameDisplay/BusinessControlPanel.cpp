@@ -85,13 +85,6 @@ std::shared_ptr<velora::Canvas> workerIcon() {
   return c;
 }
 
-// The game's animation clock, or the running framework's before the game sets one.
-velora::Juggler& animClock() {
-  if (Main::animClock) return *Main::animClock;
-  if (auto* v = velora::Velora::current()) return v->juggler();
-  throw std::logic_error("no animation clock: the framework is not running");
-}
-
 }  // namespace
 
 std::string BusinessControlPanel::timeText(double t) {
@@ -163,7 +156,7 @@ void BusinessControlPanel::build() {
   buildHeader();
   buildUpgradesTitle(kTitleY);
 
-  auto& clock = animClock();
+  auto& clock = Main::juggler();
   list_ =
       std::make_shared<engine::ui::stackScroll::StackScroll>(clock, ROW_WIDTH, cardH - kListY - 8);
   list_->changeAlign(engine::ui::stackScroll::StackScrollAlign::CENTER);
@@ -176,7 +169,7 @@ void BusinessControlPanel::build() {
 }
 
 void BusinessControlPanel::buildHeader() {
-  auto& clock = animClock();
+  auto& clock = Main::juggler();
   picture_ = std::make_shared<velora::Image>();
   picture_->setPosition(kPad, kPad);
   picture_->setTouchable(false);

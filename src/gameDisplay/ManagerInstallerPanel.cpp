@@ -6,7 +6,6 @@
 #include "gameDisplay/Business.h"
 #include "gameDisplay/BusinessesPanel.h"
 #include "gameDisplay/Manager.h"
-#include "velora/Velora.h"
 
 namespace gameDisplay {
 
@@ -14,10 +13,6 @@ using managerInstallerPanel::BusinessView;
 
 namespace {
 
-// The game's animation clock; the framework's own where the game has set none.
-velora::Juggler& juggler() {
-  return Main::animClock ? *Main::animClock : velora::Velora::current()->juggler();
-}
 constexpr std::uint32_t kDarkGrey = 0x363636;
 }  // namespace
 
@@ -29,8 +24,9 @@ ManagerInstallerPanel::ManagerInstallerPanel(double width, double height)
       title_(std::make_shared<velora::TextField>(
           BOX_WIDTH - 30, 26, AppStrings::selectBusiness.toString(),
           AppFonts::MANAGER_INSTALLER_TITLE_FONT, 16, kDarkGrey)),
-      cancel_(std::make_shared<other::SimpleTextButton>(
-          juggler(), 48, 23, kDarkGrey, AppStrings::cancel.toString(), AppFonts::MAIN_FONT, 9.5)) {
+      cancel_(std::make_shared<other::SimpleTextButton>(Main::juggler(), 48, 23, kDarkGrey,
+                                                        AppStrings::cancel.toString(),
+                                                        AppFonts::MAIN_FONT, 9.5)) {
   // The veil takes every touch, so nothing under the grid can be touched; a tap on it does
   // nothing.
   veil_->setAlpha(0.6);

@@ -59,18 +59,13 @@ const std::vector<Row>& table() {
   return rows;
 }
 
-std::string text(const char* key) {
-  const AppStrings::Entry* e = AppStrings::find(key);
-  return e ? e->text->toString() : key;
-}
-
 }  // namespace
 
 Managers::Managers(engine::Counter& moneyCounter, LevelAndXp& levelAndXp)
     : levelAndXp_(levelAndXp) {
   for (const Row& r : table()) {
     auto m = std::make_unique<Manager>(r.id, moneyCounter, levelAndXp);
-    m->setMainInfo(text(r.nameKey), text(r.descriptionKey), r.color);
+    m->setMainInfo(AppStrings::text(r.nameKey), AppStrings::text(r.descriptionKey), r.color);
     m->setUnlockRequirements(r.cost, r.level);
     m->setIcon(r.portrait);
     m->setScill(ManagerScills::PROFIT_SCILL, r.profit);

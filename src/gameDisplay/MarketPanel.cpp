@@ -36,6 +36,7 @@
 #include "gameDisplay/marketPanel/unicalPanel/OldMusic.h"
 #include "gameDisplay/marketPanel/unicalPanel/RateGame.h"
 #include "gameDisplay/marketPanel/unicalPanel/VideoAd.h"
+#include "gameDisplay/other/WidgetParts.h"
 #include "velora/Image.h"
 #include "velora/PictureCache.h"
 #include "velora/Quad.h"
@@ -70,22 +71,7 @@ constexpr int kHandBonusStars = 10;
 
 // A grey band behind a list that fades to nothing towards both sides.
 std::shared_ptr<velora::Sprite> greyBand(double width, double height) {
-  auto band = std::make_shared<velora::Sprite>();
-  const double side = width / 4;
-  auto left = std::make_shared<velora::Quad>(side, height, kBand);
-  left->setVertexAlpha(0, 0);
-  left->setVertexAlpha(2, 0);
-  auto middle = std::make_shared<velora::Quad>(width - 2 * side, height, kBand);
-  middle->setX(side);
-  auto right = std::make_shared<velora::Quad>(side, height, kBand);
-  right->setVertexAlpha(1, 0);
-  right->setVertexAlpha(3, 0);
-  right->setX(width - side);
-  band->addChild(left);
-  band->addChild(middle);
-  band->addChild(right);
-  band->setTouchable(false);
-  return band;
+  return other::WidgetParts::fadingBand(width, height, kBand);
 }
 
 }  // namespace
@@ -153,23 +139,12 @@ MarketPanel::MarketPanel(engine::Informator& informator, ResourceStorage& resour
 
 MarketPanel::~MarketPanel() {
   timer_.stop();
-  veilTouch_->destroy();
   managers_.removeListenersOf(this);
   for (const auto& item : aUnicalItems_) item->onHide();
 }
 
 void MarketPanel::build(double width, double height) {
-  // The veil: the page's only way to close itself.
-  veil_ = std::make_shared<velora::Sprite>();
-  auto shade = std::make_shared<velora::Quad>(width, height, 0x000000);
-  shade->setAlpha(0.6);
-  veil_->addChild(shade);
-  addChild(veil_);
-  veilTouch_ = std::make_shared<engine::ui::TouchDispetcher>(veil_.get());
-  veilTouch_->on(engine::ui::TouchDispetcher::TOUCH, [this](velora::Event&) {
-    hide();
-    dispatchHiding();
-  });
+  addVeil(width, height);
 
   const double boxWidth = MAIN_WIDTH + 2 * kBoxPad;
   const double boxX = std::round((width - boxWidth) / 2);

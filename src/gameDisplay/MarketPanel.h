@@ -105,7 +105,6 @@ class MarketPanel : public bottomPanel::Panel, public engine::storageSystem::ISt
     return aUnicalItems_;
   }
   marketPanel::RewardPanel& getRewardPanel() { return *rewardPanel_; }
-  const velora::Sprite& getVeil() const { return *veil_; }
   marketPanel::OffersGenerator& getOffersGenerator() { return generator_; }
 
   // Carries out the sale of one row; refused silently when the stock is short.
@@ -146,8 +145,6 @@ class MarketPanel : public bottomPanel::Panel, public engine::storageSystem::ISt
   bool firstOffersCreated_ = false;
   bool started_ = false;
 
-  std::shared_ptr<velora::Sprite> veil_;
-  std::shared_ptr<engine::ui::TouchDispetcher> veilTouch_;
   std::shared_ptr<engine::ui::stackScroll::StackScroll> buyersStackScroll_, managersStackScroll_,
       unicalStackScroll_;
   std::shared_ptr<velora::Sprite> managersBand_, unicalBand_;

@@ -206,16 +206,7 @@ void MissionsPanel::checkIds(const std::vector<std::string>& ids) {
 }
 
 void MissionsPanel::build(double width, double height) {
-  veil_ = std::make_shared<velora::Sprite>();
-  auto shade = std::make_shared<velora::Quad>(width, height, 0x000000);
-  shade->setAlpha(0.6);
-  veil_->addChild(shade);
-  addChild(veil_);
-  veilTouch_ = std::make_shared<engine::ui::TouchDispetcher>(veil_.get());
-  veilTouch_->on(engine::ui::TouchDispetcher::TOUCH, [this](velora::Event&) {
-    hide();
-    dispatchHiding();
-  });
+  addVeil(width, height);
 
   const double x = std::round((width - LIST_WIDTH) / 2);
   // The list starts under the bar, so rows scrolled up pass beneath it.

@@ -97,8 +97,6 @@ class MissionsPanel : public bottomPanel::Panel, public engine::storageSystem::I
   engine::notificationsCenter::NotificationsCenter& notifications_;
   SoundController& sounds_;
   std::shared_ptr<engine::ui::stackScroll::StackScroll> list_;
-  std::shared_ptr<velora::Sprite> veil_;
-  std::shared_ptr<engine::ui::TouchDispetcher> veilTouch_;
   std::shared_ptr<missionsPanel::mainPanel::MainPanelItem> playerCard_;
   std::vector<std::shared_ptr<missionsPanel::PanelItem>> hookedItems_;
   std::vector<std::shared_ptr<missionsPanel::ComboMission>> mainMissions_;

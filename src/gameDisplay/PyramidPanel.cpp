@@ -1,7 +1,6 @@
 #include "gameDisplay/PyramidPanel.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "AppFonts.h"
@@ -32,7 +31,6 @@
 #include "velora/Random.h"
 #include "velora/Transitions.h"
 #include "velora/Tween.h"
-#include "velora/Velora.h"
 
 namespace gameDisplay {
 
@@ -66,18 +64,11 @@ std::shared_ptr<velora::Texture> picture(const char* name) {
   return velora::PictureCache::get(name, Main::scaleFHDtoCD, 3);
 }
 
-// The game's animation clock, or the running framework's before the game sets one.
-velora::Juggler& animClock() {
-  if (Main::animClock) return *Main::animClock;
-  if (auto* v = velora::Velora::current()) return v->juggler();
-  throw std::logic_error("no animation clock: the framework is not running");
-}
-
 int rowOf(int index) { return index < kRowStart[1] ? 0 : index < kRowStart[2] ? 1 : 2; }
 
-double round1(double x) { return engine::utils::nearest(x * 10) / 10; }
-
-std::string multiplierText(double x) { return "x " + engine::utils::numberText(round1(x)); }
+std::string multiplierText(double x) {
+  return "x " + engine::utils::numberText(engine::utils::nearestTenth(x));
+}
 
 // A saved statistic that is not a number reads as 0.
 // Counts and averages of the games played; a bad value keeps what stands.
@@ -94,7 +85,7 @@ PyramidPanel::PyramidPanel(engine::Counter& money, double width, double height,
       height_(height),
       soundController_(soundController),
       informator_(informator),
-      clock_(animClock()) {
+      clock_(Main::juggler()) {
   setName("pyramidPanel");
   build();
   paintButtons();
@@ -347,7 +338,7 @@ void PyramidPanel::onPlayTap() {
     double value = 0;
     if (i != zeros[row]) {
       const double min = aMinMultipliers_[row], max = aMaxMultipliers_[row];
-      value = round1(min + velora::Random::next() * (max - min));
+      value = engine::utils::nearestTenth(min + velora::Random::next() * (max - min));
     }
     aPyramidItems_[i]->reset();
     aPyramidItems_[i]->changeMultiplier(value);
@@ -389,7 +380,7 @@ void PyramidPanel::onItemTap(int index) {
     soundController_.playSound(SoundsNames::PYRAMID_FAIL_TOUCH);
     endGame();
   } else {
-    countMultiplierTo(round1(multiplier_));
+    countMultiplierTo(engine::utils::nearestTenth(multiplier_));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/TouchDispetcher.h"
 #include "gameDisplay/CurrentResourceFocus.h"
 #include "gameDisplay/ResourceStorage.h"
+#include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/topPanel/NotificationPanel.h"
 #include "gameDisplay/topPanel/ResourceStorageView.h"
 #include "gameDisplay/topPanel/SaveAnim.h"
@@ -30,7 +31,7 @@ class TopPanel : public velora::Sprite {
   // Plays a named sound (the game's sound controller).
   using PlaySound = std::function<void(const std::string&)>;
 
-  static constexpr const char* BUTTON_SOUND = "click1SoundsNames";
+  static constexpr const char* BUTTON_SOUND = SoundsNames::TOP_PANEL_BUTTON;
   static constexpr double MAIN_ROW_HEIGHT = 47;
   static constexpr double BUTTON_SIZE = 47;
   static constexpr double SAVE_BUTTON_X = 33;

@@ -84,11 +84,6 @@ const std::vector<Chain>& chains() {
   return table;
 }
 
-std::string text(const char* key) {
-  const AppStrings::Entry* e = AppStrings::find(key);
-  return e ? e->text->toString() : key;
-}
-
 }  // namespace
 
 Upgrades::Upgrades(engine::Counter& moneyCounter) : timer_(UPDATE_TIME * 1000, 0) {
@@ -101,7 +96,7 @@ Upgrades::Upgrades(engine::Counter& moneyCounter) : timer_(UPDATE_TIME * 1000, 0
       // One picture per upgrade, named after its id.
       std::string icon = "upgrade_" + id;
       aUpgrades_.push_back(std::make_unique<Upgrade>(
-          moneyCounter, std::move(id), chain.businessId, text(titleKey),
+          moneyCounter, std::move(id), chain.businessId, AppStrings::text(titleKey),
           profit ? UpgradeTypes::INCREASE_PROFIT : UpgradeTypes::DECREASE_TIME,
           GameValues::getPercent(g, u), GameValues::getCost(g, u), std::move(icon)));
       if (u == 0) aUpgrades_.back()->changeAvailable(true);

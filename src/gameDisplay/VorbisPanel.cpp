@@ -71,16 +71,7 @@ VorbisPanel::VorbisPanel(double width, double height,
       notificationCenter_(notificationCenter),
       soundController_(soundController),
       versionUpdaterTimer_(TICK_MS, 0) {
-  veil_ = std::make_shared<velora::Sprite>();
-  auto shade = std::make_shared<velora::Quad>(width, height, 0x000000);
-  shade->setAlpha(0.6);
-  veil_->addChild(shade);
-  addChild(veil_);
-  veilTouch_ = std::make_shared<engine::ui::TouchDispetcher>(veil_.get());
-  veilTouch_->on(engine::ui::TouchDispetcher::TOUCH, [this](velora::Event&) {
-    hide();
-    dispatchHiding();
-  });
+  addVeil(width, height);
 
   buildStrip();
   buildCovers();
@@ -105,7 +96,6 @@ VorbisPanel::VorbisPanel(double width, double height,
 VorbisPanel::~VorbisPanel() {
   versionUpdaterTimer_.stop();
   versionUpdaterTimer_.removeListenersOf(this);
-  veilTouch_->destroy();
   for (const auto& b : navButtons_)
     if (b) b->getTouchDispetcher().removeListenersOf(this);
 }

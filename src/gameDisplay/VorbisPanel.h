@@ -97,8 +97,6 @@ class VorbisPanel : public bottomPanel::Panel, public engine::storageSystem::ISt
   std::shared_ptr<vorbisPanel::mostRichPage::MostRichPage> mostRichPage_;
   std::shared_ptr<vorbisPanel::allCoversPage::AllCoversPage> allCoversPage_;
   std::shared_ptr<vorbisPanel::Page> shown_;
-  std::shared_ptr<velora::Sprite> veil_;
-  std::shared_ptr<engine::ui::TouchDispetcher> veilTouch_;
   std::shared_ptr<velora::Sprite> strip_;
   std::array<std::shared_ptr<engine::ui::AnimButton>, 3> navButtons_;
   int curPageIndex_ = 0;

@@ -18,6 +18,9 @@ class TouchEvent : public Event {
   // The first touch on obj (its target is obj or inside it), in the given phase if one is
   // given; null when there is none.
   const Touch* getTouch(const DisplayObject* obj, std::optional<TouchPhase> phase = {}) const;
+  // The touch of the primary pointer (id 0) on obj, as getTouch; the controls follow only it.
+  const Touch* getPrimaryTouch(const DisplayObject* obj,
+                               std::optional<TouchPhase> phase = {}) const;
   std::vector<const Touch*> getTouches(const DisplayObject* obj,
                                        std::optional<TouchPhase> phase = {}) const;
   bool interactsWith(const DisplayObject* obj) const { return getTouch(obj) != nullptr; }

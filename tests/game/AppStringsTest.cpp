@@ -264,6 +264,14 @@ TEST_F(AppStringsTest, ShowsTheFormOfTheLanguage) {
   }
 }
 
+TEST_F(AppStringsTest, TextByKeyIsInTheLanguageAndAnUnknownKeyReadsAsItself) {
+  AppStringsControl::setLang("es");
+  EXPECT_EQ(AppStrings::text("cancel"), "Cancelar");
+  AppStringsControl::setLang("ru");
+  EXPECT_EQ(AppStrings::text("cancel"), AppStrings::cancel.toString());
+  EXPECT_EQ(AppStrings::text("noSuchText"), "noSuchText");
+}
+
 TEST_F(AppStringsTest, ClickPowerStatesTheStepAndTheTapTime) {
   struct Case {
     const char* lang;

@@ -36,17 +36,12 @@ struct PageLog {
   bool blurred = false;
 };
 
-// A page that keeps the page contract: a veil that closes it, a freeze while shown.
+// A page that keeps the page contract: the base's veil closes it, a freeze while shown.
 class FakePage : public Panel {
  public:
   FakePage(std::string name, PageLog& log, double w, double h) : name_(std::move(name)), log_(log) {
-    auto veil = std::make_shared<velora::Quad>(w, h, 0x000000);
-    veil->setAlpha(0.6);
-    addChild(veil);
-    router_ = std::make_shared<engine::ui::TouchDispetcher>(veil.get());
-    router_->addEventListener(engine::ui::TouchDispetcher::TOUCH, this, &FakePage::onVeil);
+    addVeil(w, h);
   }
-  ~FakePage() override { router_->destroy(); }
   void show() override {
     setVisible(true);
     log_.blurred = true;
@@ -59,13 +54,8 @@ class FakePage : public Panel {
   }
 
  private:
-  void onVeil() {
-    hide();
-    dispatchHiding();
-  }
   std::string name_;
   PageLog& log_;
-  std::shared_ptr<engine::ui::TouchDispetcher> router_;
 };
 
 class BottomPanelTest : public widgettest::WidgetFixture {

@@ -6,6 +6,7 @@
 #include "velora/Event.h"
 #include "velora/Quad.h"
 #include "velora/Sprite.h"
+#include "velora/TouchEvent.h"
 
 using namespace velora;
 
@@ -126,3 +127,28 @@ TEST_F(Bubbling, ListenerTearingDownTheTreeDuringDeliveryIsSafe) {
 }
 
 }  // namespace
+
+TEST(TouchEventPrimary, FindsOnlyThePrimaryPointerOnTheObject) {
+  auto root = std::make_shared<velora::Sprite>();
+  auto inside = std::make_shared<velora::Quad>(10, 10);
+  root->addChild(inside);
+  auto elsewhere = std::make_shared<velora::Quad>(10, 10);
+  auto touch = [](int id, velora::TouchPhase phase, std::shared_ptr<velora::DisplayObject> at) {
+    velora::Touch t;
+    t.id = id;
+    t.phase = phase;
+    t.target = std::move(at);
+    return t;
+  };
+  // A second finger comes first in the list; only pointer 0 counts.
+  velora::TouchEvent e(
+      {touch(1, velora::TouchPhase::Began, inside), touch(0, velora::TouchPhase::Moved, inside)});
+  const velora::Touch* t = e.getPrimaryTouch(root.get());
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->id, 0);
+  EXPECT_EQ(e.getPrimaryTouch(root.get(), velora::TouchPhase::Moved), t);
+  EXPECT_EQ(e.getPrimaryTouch(root.get(), velora::TouchPhase::Began), nullptr);
+  EXPECT_EQ(e.getPrimaryTouch(elsewhere.get()), nullptr);
+  velora::TouchEvent second({touch(1, velora::TouchPhase::Ended, inside)});
+  EXPECT_EQ(second.getPrimaryTouch(inside.get()), nullptr);
+}

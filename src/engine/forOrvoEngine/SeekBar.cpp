@@ -43,9 +43,7 @@ double SeekBar::getCursorPosition() const { return width_ > 0 ? cursor_->x() / w
 
 void SeekBar::onTouch(velora::Event& e) {
   auto& te = static_cast<velora::TouchEvent&>(e);
-  const velora::Touch* t = nullptr;
-  for (const velora::Touch* c : te.getTouches(cursor_.get()))
-    if (c->id == 0) t = c;
+  const velora::Touch* t = te.getPrimaryTouch(cursor_.get());
   if (!t) return;
   if (t->phase == velora::TouchPhase::Began) dragging_ = true;
   if (!dragging_) return;

@@ -44,9 +44,7 @@ void SeekLine::setRound() {
 
 void SeekLine::onTouch(velora::Event& e) {
   auto& te = static_cast<velora::TouchEvent&>(e);
-  const velora::Touch* t = nullptr;
-  for (const velora::Touch* c : te.getTouches(this))
-    if (c->id == 0) t = c;
+  const velora::Touch* t = te.getPrimaryTouch(this);
   if (!t) return;
   if (t->phase == velora::TouchPhase::Began) dragging_ = true;
   if (!dragging_) return;

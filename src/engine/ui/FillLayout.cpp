@@ -14,12 +14,6 @@ namespace {
 constexpr double kUpSpeedUp = 0.25;
 constexpr double kFadeTime = 0.4;
 
-const velora::Touch* primaryTouch(const velora::TouchEvent& e, const velora::DisplayObject* obj) {
-  for (const velora::Touch* t : e.getTouches(obj))
-    if (t->id == 0) return t;
-  return nullptr;
-}
-
 }  // namespace
 
 FillLayout::FillLayout(velora::Juggler& animClock, velora::DisplayObject* touchObject,
@@ -84,7 +78,7 @@ void FillLayout::changeFillColor(double color, double alpha) {
 
 void FillLayout::onTouch(velora::Event& e) {
   auto& te = static_cast<velora::TouchEvent&>(e);
-  const velora::Touch* t = primaryTouch(te, touchObject_);
+  const velora::Touch* t = te.getPrimaryTouch(touchObject_);
   if (!t) return;
   if (t->phase == velora::TouchPhase::Began) {
     if (!circleTexture_) makeCircleTexture();

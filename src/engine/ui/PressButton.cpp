@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/utils/ColorChanger.h"
 #include "engine/utils/Destroyer.h"
 #include "velora/Transitions.h"
 
@@ -11,15 +12,6 @@ namespace {
 
 constexpr double kTravelTime = 0.03;
 
-// Each channel scaled and cut to a whole number, at most 255.
-std::uint32_t brightness(std::uint32_t rgb, double factor) {
-  auto channel = [&](int shift) {
-    const double v = static_cast<double>((rgb >> shift) & 0xFF) * factor;
-    return static_cast<std::uint32_t>(std::min(255.0, std::max(0.0, v)));
-  };
-  return (channel(16) << 16) | (channel(8) << 8) | channel(0);
-}
-
 }  // namespace
 
 PressButton::PressButton(velora::Juggler& animClock, int width, int height, std::uint32_t faceColor,
@@ -28,7 +20,7 @@ PressButton::PressButton(velora::Juggler& animClock, int width, int height, std:
       width_(width),
       height_(height),
       faceColor_(faceColor & 0xFFFFFF),
-      bottomColor_(brightness(faceColor, 0.7)) {
+      bottomColor_(engine::utils::ColorChanger::changeBrightness(faceColor, 0.7)) {
   if (colors.size() > 0) bottomColor_ = colors[0];
   if (colors.size() > 1) lockColor_ = colors[1];
   if (colors.size() > 2) bottomLockColor_ = colors[2];

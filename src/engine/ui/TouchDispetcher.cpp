@@ -6,18 +6,6 @@
 
 namespace engine::ui {
 
-namespace {
-
-// Only the primary pointer is followed.
-const velora::Touch* primaryTouch(const velora::TouchEvent& e, const velora::DisplayObject* obj,
-                                  velora::TouchPhase phase) {
-  for (const velora::Touch* t : e.getTouches(obj, phase))
-    if (t->id == 0) return t;
-  return nullptr;
-}
-
-}  // namespace
-
 TouchDispetcher::TouchDispetcher(velora::DisplayObject* object) : object_(object) {
   if (auto s = object_->self()) {
     objectRef_ = s;
@@ -50,17 +38,17 @@ void TouchDispetcher::onTouch(velora::Event& e) {
   auto& te = static_cast<velora::TouchEvent&>(e);
   const velora::DisplayObject* obj = object_;
 
-  if (const velora::Touch* t = primaryTouch(te, obj, velora::TouchPhase::Moved)) {
+  if (const velora::Touch* t = te.getPrimaryTouch(obj, velora::TouchPhase::Moved)) {
     lastMove_ = t->getMovement(obj);
     movement_.x += lastMove_.x;
     movement_.y += lastMove_.y;
     dispatchEventWith(TOUCH_MOVED);
-  } else if (const velora::Touch* t = primaryTouch(te, obj, velora::TouchPhase::Began)) {
+  } else if (const velora::Touch* t = te.getPrimaryTouch(obj, velora::TouchPhase::Began)) {
     target_ = t->target;
     beginGlobalPoint_ = {t->globalX, t->globalY};
     movement_ = {};
     dispatchEventWith(TOUCH_STARTED);
-  } else if (const velora::Touch* t = primaryTouch(te, obj, velora::TouchPhase::Ended)) {
+  } else if (const velora::Touch* t = te.getPrimaryTouch(obj, velora::TouchPhase::Ended)) {
     const double d = std::hypot(t->globalX - beginGlobalPoint_.x, t->globalY - beginGlobalPoint_.y);
     if (d < TAP_DISTANCE) {
       dispatchEventWith(TOUCH);

@@ -12,6 +12,8 @@ double nearest(double x) {
   return x - r >= 0.5 ? r + 1 : r;
 }
 
+double nearestTenth(double x) { return nearest(x * 10) / 10; }
+
 namespace {
 
 template <typename T>

@@ -7,6 +7,8 @@ namespace engine::utils {
 // Nearest whole number, halves towards plus infinity: nearest(2.5) = 3, nearest(-2.5) = -2.
 // Non-finite values come back unchanged.
 double nearest(double x);
+// One decimal, halves upward: nearestTenth(1.25) = 1.3, nearestTenth(-0.25) = -0.2.
+double nearestTenth(double x);
 
 // Cut towards zero; NaN gives 0; infinities and out-of-range values clamp to the type's limits.
 int toIntSafe(double x);

@@ -11,6 +11,7 @@
 namespace gameDisplay::bankPanel {
 
 using engine::utils::nearest;
+using engine::utils::nearestTenth;
 
 namespace {
 
@@ -85,7 +86,7 @@ void Credit::complete() {
 
 std::string Credit::getTimeText(double minutes) {
   if (minutes > 1)
-    return engine::utils::numberText(nearest(minutes * 10) / 10) + " " + AppStrings::min.toString();
+    return engine::utils::numberText(nearestTenth(minutes)) + " " + AppStrings::min.toString();
   return engine::utils::numberText(nearest(minutes * 60)) + " " + AppStrings::sec.toString();
 }
 

@@ -17,6 +17,7 @@
 #include "gameDisplay/Business.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/ResourceIcons.h"
+#include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/Upgrades.h"
 #include "gameDisplay/businessesPanel/ResPack.h"
 #include "gameDisplay/businessesPanel/other/BoostersLay.h"
@@ -43,11 +44,6 @@ using velora::HAlign;
 using velora::TextField;
 
 namespace {
-
-constexpr const char* CLICK_SOUND = "click1SoundsNames";
-constexpr const char* CASH_SOUND = "cashRegister1SoundsNames";
-constexpr const char* SUPER_SOUND = "levelUpMini1SoundsNames";
-constexpr const char* MEGA_SOUND = "levelUpMini2SoundsNames";
 
 std::shared_ptr<TextField> text(double w, double h, const std::string& s, const char* font,
                                 double size, std::uint32_t color, HAlign align = HAlign::Center) {
@@ -391,7 +387,7 @@ void BusinessView::onStop() {
 // ---- taps ----
 
 void BusinessView::onBusinessTouch() {
-  services_.sound(CLICK_SOUND);
+  services_.sound(SoundsNames::MAIN_CLICK_SOUND);
   progressLine_->showTouchLight();
   const bool wasProducing = business_.isProductionStarted();
   business_.onTouch();
@@ -411,12 +407,12 @@ void BusinessView::onBusinessTouch() {
 
 void BusinessView::onPictureTouch() {
   if (services_.openBusinessCard) services_.openBusinessCard(business_);
-  services_.sound(CLICK_SOUND);
+  services_.sound(SoundsNames::MAIN_CLICK_SOUND);
   removeTouchMe();
 }
 
 void BusinessView::onUpgradeTouch() {
-  services_.sound(CLICK_SOUND);
+  services_.sound(SoundsNames::MAIN_CLICK_SOUND);
   business_.onUpgradeTouch();
 }
 
@@ -547,11 +543,11 @@ void BusinessView::onLevelProgressChanged() {
 void BusinessView::onLevelChanged() {
   if (business_.getLastUpgradeType() == Business::SUPER_UPGRADE_TYPE) {
     superUpgradeAnim_->play(business_.getStarPrizeForSuper(), 5);
-    services_.sound(SUPER_SOUND);
+    services_.sound(SoundsNames::BUSINESS_SUPER_UPGRADE);
   } else {
     starTitlePanel_->changeStars(5);
     megaUpgradeAnim_->play(10);
-    services_.sound(MEGA_SOUND);
+    services_.sound(SoundsNames::BUSINESS_MEGA_UPGRADE);
   }
   levelView_->changeLevel(business_.getLevel());
   starTitlePanel_->changeStars(business_.getStars());
@@ -562,7 +558,7 @@ void BusinessView::onUnlock() {
     upgrades_.addEventListener(Upgrades::UPDATE, this, &BusinessView::onUpgradesUpdate);
     listensUpgrades_ = true;
   }
-  services_.sound(CASH_SOUND);
+  services_.sound(SoundsNames::CASH_REGISTER);
   updateLockState();
   updateSeparator();
   updateStrip();

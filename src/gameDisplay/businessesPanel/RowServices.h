@@ -14,7 +14,7 @@ class Business;
 namespace gameDisplay::businessesPanel {
 
 struct RowServices {
-  // Plays a sound by its name of the sound list ("click1SoundsNames"...).
+  // Plays a sound by its name in SoundsNames.
   std::function<void(const std::string& sound)> playSound;
   // The pop-up text: text at a stage point, font size and colour; it rises and fades.
   std::function<void(const std::string& text, velora::Point at, double size, std::uint32_t color)>

@@ -8,16 +8,10 @@
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/Business.h"
 #include "velora/Image.h"
-#include "velora/Velora.h"
 
 namespace gameDisplay::managerInstallerPanel {
 
 namespace {
-
-// The game's animation clock; the framework's own where the game has set none.
-velora::Juggler& juggler() {
-  return Main::animClock ? *Main::animClock : velora::Velora::current()->juggler();
-}
 
 // The part of the picture a tile shows: from 7 % of its height down, its whole width, in the
 // tile's proportions (cut where the picture ends).
@@ -43,7 +37,7 @@ std::string BusinessView::shortName(const std::string& name) {
 
 BusinessView::BusinessView(Business& business, std::shared_ptr<velora::Texture> picture)
     : business_(business),
-      button_(std::make_shared<engine::ui::AnimButton>(juggler(), WIDTH, HEIGHT)),
+      button_(std::make_shared<engine::ui::AnimButton>(Main::juggler(), WIDTH, HEIGHT)),
       picture_(makePicture(picture)),
       lockedRect_(std::make_shared<velora::Quad>(WIDTH, HEIGHT, LOCKED_COLOR)),
       name_(std::make_shared<velora::TextField>(WIDTH, BAND_HEIGHT, shortName(business.getName()),

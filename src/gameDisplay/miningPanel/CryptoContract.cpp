@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasExtended.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
+#include "engine/utils/Rounding.h"
 #include "gameDisplay/miningPanel/Cryptocurrency.h"
 #include "gameDisplay/miningPanel/MiningPictures.h"
 
@@ -188,7 +189,7 @@ void CryptoContract::sell() {
   const double price = cryptocurrency_.getCost();
   lastOperation_ = SELL_OPERATION;
   lastOperationAmount_ = num_ * price;
-  lastOperationMult_ = roundRatio(price / buyCost_);
+  lastOperationMult_ = engine::utils::nearestTenth(price / buyCost_);
   moneyCounter_.addSome(lastOperationAmount_);
   num_ = 0;
   costs_ = 0;
@@ -217,8 +218,8 @@ void CryptoContract::refreshMoving() {
     tfProfit_->setColor(PROFIT_COLOR);
     return;
   }
-  tfRatio_->setText("x" +
-                    engine::utils::numberText(roundRatio(cryptocurrency_.getCost() / buyCost_)));
+  tfRatio_->setText("x" + engine::utils::numberText(
+                              engine::utils::nearestTenth(cryptocurrency_.getCost() / buyCost_)));
   const double d = getPotencialProfit();
   if (d > 0) {
     tfProfit_->setText("+$ " + large(d));
@@ -253,11 +254,6 @@ void CryptoContract::onAutosaleComplete() {
   tfTime_->setText("0:00");
   refresh();
   dispatchEventWith(DEAL);
-}
-
-double CryptoContract::roundRatio(double ratio) {
-  // Halves upward, not to even: 1.25 shows as 1.3.
-  return std::floor(ratio * 10 + 0.5) / 10;
 }
 
 std::string CryptoContract::timeText(int seconds) {

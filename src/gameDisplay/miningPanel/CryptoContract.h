@@ -70,8 +70,6 @@ class CryptoContract : public engine::ui::AnimButton, public engine::storageSyst
   platform::StoreValue getDataArray() const override;
   void setDataArray(const platform::StoreValue& array) override;
 
-  // round(x * 10) / 10 with halves upward, written as "1.3", "2", "0.8".
-  static double roundRatio(double ratio);
   // m:ss of a number of seconds.
   static std::string timeText(int seconds);
 

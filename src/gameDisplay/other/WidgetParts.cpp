@@ -1,5 +1,7 @@
 #include "gameDisplay/other/WidgetParts.h"
 
+#include "velora/Quad.h"
+
 namespace gameDisplay::other {
 
 std::shared_ptr<velora::TextField> WidgetParts::label(double w, double h, const std::string& s,
@@ -9,6 +11,29 @@ std::shared_ptr<velora::TextField> WidgetParts::label(double w, double h, const 
   tf->setHAlign(align);
   tf->setTouchable(false);
   return tf;
+}
+
+std::shared_ptr<velora::Sprite> WidgetParts::fadingBand(double width, double height,
+                                                        std::uint32_t color, double alpha) {
+  auto band = std::make_shared<velora::Sprite>();
+  const double side = width / 4;
+  auto left = std::make_shared<velora::Quad>(side, height, color);
+  auto middle = std::make_shared<velora::Quad>(width - 2 * side, height, color);
+  auto right = std::make_shared<velora::Quad>(side, height, color);
+  middle->setX(side);
+  right->setX(width - side);
+  // Corners 0 and 2 are the left ones.
+  for (int corner = 0; corner < 4; ++corner) {
+    const bool leftCorner = corner % 2 == 0;
+    left->setVertexAlpha(corner, leftCorner ? 0 : alpha);
+    middle->setVertexAlpha(corner, alpha);
+    right->setVertexAlpha(corner, leftCorner ? alpha : 0);
+  }
+  band->addChild(left);
+  band->addChild(middle);
+  band->addChild(right);
+  band->setTouchable(false);
+  return band;
 }
 
 std::shared_ptr<engine::ui::CanvasExtended> WidgetParts::roundRect(double x, double y, double w,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/CanvasExtended.h"
+#include "velora/Sprite.h"
 #include "velora/TextField.h"
 
 namespace gameDisplay::other {
@@ -15,6 +16,11 @@ class WidgetParts {
   static std::shared_ptr<velora::TextField> label(double w, double h, const std::string& s,
                                                   const char* font, double size,
                                                   std::uint32_t color, velora::HAlign align);
+
+  // A band of one colour at `alpha` whose outer quarters fade to nothing towards both sides;
+  // touches pass through it.
+  static std::shared_ptr<velora::Sprite> fadingBand(double width, double height,
+                                                    std::uint32_t color, double alpha = 1);
 
   // A filled rounded rectangle with its top-left corner at (x, y).
   static std::shared_ptr<engine::ui::CanvasExtended> roundRect(double x, double y, double w,

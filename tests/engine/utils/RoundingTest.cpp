@@ -41,6 +41,21 @@ TEST(RoundingTest, NearestTakesHalvesUpward) {
   }
 }
 
+TEST(RoundingTest, NearestTenthTakesHalvesUpward) {
+  struct Case {
+    double x;
+    double expected;
+  };
+  // Ratios, multipliers and scores as the views write them.
+  const Case cases[] = {
+      {1.25, 1.3},   {1.24, 1.2},  {2.0, 2.0},   {0.05, 0.1}, {-0.25, -0.2},
+      {-0.26, -0.3}, {12.5, 12.5}, {7.349, 7.3}, {0.0, 0.0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(nearestTenth(c.x), c.expected) << "x = " << c.x;
+  EXPECT_TRUE(std::isnan(nearestTenth(kNaN)));
+  EXPECT_EQ(nearestTenth(kInf), kInf);
+}
+
 TEST(RoundingTest, NearestKeepsNonFiniteValues) {
   EXPECT_EQ(nearest(kInf), kInf);
   EXPECT_EQ(nearest(-kInf), -kInf);

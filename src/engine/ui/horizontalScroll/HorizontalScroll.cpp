@@ -41,9 +41,7 @@ void HorizontalScroll::setPosition(double f) {
 
 void HorizontalScroll::onTouch(velora::Event& e) {
   auto& te = static_cast<velora::TouchEvent&>(e);
-  const velora::Touch* move = nullptr;
-  for (const velora::Touch* t : te.getTouches(this, velora::TouchPhase::Moved))
-    if (t->id == 0) move = t;
+  const velora::Touch* move = te.getPrimaryTouch(this, velora::TouchPhase::Moved);
   if (!move) return;
   double x = layer_->x() + move->getMovement(this).x;
   if (x > 0)

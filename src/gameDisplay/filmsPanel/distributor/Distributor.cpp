@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasExtended.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
+#include "engine/utils/Rounding.h"
 #include "gameDisplay/filmsPanel/distributor/RateColor.h"
 #include "velora/Quad.h"
 
@@ -15,7 +16,9 @@ namespace gameDisplay::filmsPanel::distributor {
 namespace {
 using engine::utils::LargeNumbers;
 
-std::string oneDecimal(double x) { return engine::utils::numberText(std::round(x * 10) / 10); }
+std::string oneDecimal(double x) {
+  return engine::utils::numberText(engine::utils::nearestTenth(x));
+}
 
 std::string dollars(double x) { return "$ " + LargeNumbers::getLargeString(x); }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasExtended.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
+#include "engine/utils/Rounding.h"
 #include "velora/TextField.h"
 
 namespace gameDisplay::filmsPanel::filmArchive {
@@ -30,7 +31,8 @@ FilmCard::FilmCard(double width, double height, const Film& film) {
   title->setWordWrap(true);
   text("$ " + LargeNumbers::getLargeString(film.getBudget()), 27, 8, 0xFDA900);
   text(AppStrings::filmScore.toString(), 39, 6.5, 0x7898EB, 10);
-  text(engine::utils::numberText(std::round(film.getFilmScore() * 10) / 10), 48, 9, 0x3CD32C);
+  text(engine::utils::numberText(engine::utils::nearestTenth(film.getFilmScore())), 48, 9,
+       0x3CD32C);
   text(AppStrings::boxOffice.toString(), 58, 6.5, 0x7898EB, 10)->setHAlign(velora::HAlign::Right);
   text("$ " + LargeNumbers::getLargeString(film.getBoxOffice()), 66, 8, 0x3CD32C)
       ->setHAlign(velora::HAlign::Right);

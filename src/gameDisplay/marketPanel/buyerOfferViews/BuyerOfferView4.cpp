@@ -12,6 +12,7 @@
 #include "gameDisplay/ResourceIcons.h"
 #include "gameDisplay/marketPanel/Buyer.h"
 #include "gameDisplay/marketPanel/Offer.h"
+#include "gameDisplay/other/WidgetParts.h"
 #include "velora/Image.h"
 #include "velora/PictureCache.h"
 #include "velora/Texture.h"
@@ -53,8 +54,7 @@ std::string twoLines(std::string name) {
 }  // namespace
 
 std::string BuyerOfferView4::unitPriceText(double unitPrice) {
-  if (unitPrice < 100)
-    return engine::utils::numberText(engine::utils::nearest(unitPrice * 10) / 10);
+  if (unitPrice < 100) return engine::utils::numberText(engine::utils::nearestTenth(unitPrice));
   return LargeNumbers::getLargeString(unitPrice);
 }
 
@@ -65,26 +65,7 @@ BuyerOfferView4::BuyerOfferView4(const Offer& offer, Buyer& buyer, OnSell onSell
       num_(offer.getNum()),
       onSell_(std::move(onSell)) {
   // A faint band whose outer quarters fade out.
-  stripe_ = std::make_shared<velora::Sprite>();
-  const double q = width / 4;
-  auto left = std::make_shared<velora::Quad>(q, HEIGHT, 0x000000);
-  left->setVertexAlpha(0, 0);
-  left->setVertexAlpha(2, 0);
-  left->setVertexAlpha(1, kStripeAlpha);
-  left->setVertexAlpha(3, kStripeAlpha);
-  auto middle = std::make_shared<velora::Quad>(width - 2 * q, HEIGHT, 0x000000);
-  middle->setAlpha(kStripeAlpha);
-  middle->setX(q);
-  auto right = std::make_shared<velora::Quad>(q, HEIGHT, 0x000000);
-  right->setVertexAlpha(0, kStripeAlpha);
-  right->setVertexAlpha(2, kStripeAlpha);
-  right->setVertexAlpha(1, 0);
-  right->setVertexAlpha(3, 0);
-  right->setX(width - q);
-  stripe_->addChild(left);
-  stripe_->addChild(middle);
-  stripe_->addChild(right);
-  stripe_->setTouchable(false);
+  stripe_ = gameDisplay::other::WidgetParts::fadingBand(width, HEIGHT, 0x000000, kStripeAlpha);
   stripe_->setVisible(false);
   addChild(stripe_);
 

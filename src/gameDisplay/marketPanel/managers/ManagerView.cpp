@@ -10,6 +10,7 @@
 #include "engine/utils/Destroyer.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/MathExtended.h"
+#include "engine/utils/NumberText.h"
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/Manager.h"
 #include "gameDisplay/ManagerInstallerPanel.h"
@@ -17,16 +18,10 @@
 #include "gameDisplay/SoundController.h"
 #include "gameDisplay/SoundsNames.h"
 #include "velora/PictureCache.h"
-#include "velora/Velora.h"
 
 namespace gameDisplay::marketPanel::managers {
 
 namespace {
-
-// The game's animation clock; the framework's own where the game has set none.
-velora::Juggler& juggler() {
-  return Main::animClock ? *Main::animClock : velora::Velora::current()->juggler();
-}
 
 constexpr double kButtonW = 52, kButtonH = 22;
 
@@ -53,12 +48,7 @@ void fitHeight(velora::TextField& tf, double room) {
   while (tf.textBounds().height > room && tf.fontSize() > 8) tf.setFontSize(tf.fontSize() - 0.5);
 }
 
-std::string percentText(double p) {
-  if (p == std::floor(p)) return "+" + std::to_string(static_cast<long long>(p)) + "%";
-  std::string s = std::to_string(p);
-  s.erase(s.find_last_not_of('0') + 1);
-  return "+" + s + "%";
-}
+std::string percentText(double p) { return "+" + engine::utils::numberText(p) + "%"; }
 
 }  // namespace
 
@@ -205,8 +195,8 @@ void ManagerView::buildManagerLayer(double width) {
     chipX += 35;
   }
 
-  button_ = std::make_shared<other::SimpleTextButton>(juggler(), kButtonW, kButtonH, DARK_GREY,
-                                                      AppStrings::hire.toString(),
+  button_ = std::make_shared<other::SimpleTextButton>(Main::juggler(), kButtonW, kButtonH,
+                                                      DARK_GREY, AppStrings::hire.toString(),
                                                       AppFonts::MAIN_FONT, 8.75, 0xFFFFFF);
   button_->setPosition(width - 8 - kButtonW, CARD_HEIGHT - 7 - kButtonH);
   button_->getTouchDispetcher().addEventListener(engine::ui::TouchDispetcher::TOUCH, this,

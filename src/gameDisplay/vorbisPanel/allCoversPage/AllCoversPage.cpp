@@ -20,25 +20,17 @@ AllCoversPage::~AllCoversPage() {
 
 void AllCoversPage::create() {
   if (numChildren() > 0) return;
-  addChild(std::make_shared<velora::Quad>(WIDTH, HEIGHT, 0xF7F6F2));
-
-  const double barW = 230, barH = 35, barX = (WIDTH - barW) / 2, barY = 14;
-  auto top = std::make_shared<velora::Quad>(barW, 1.5, 0x2A2A2A);
-  top->setPosition(barX, barY);
-  addChild(top);
-  auto band = std::make_shared<velora::Quad>(barW, barH, 0xC8102E);
+  // A crimson to orange band.
+  auto band = std::make_shared<velora::Quad>(BAR_WIDTH, BAR_HEIGHT, 0xC8102E);
   band->setVertexColor(1, 0xFF9A1F);
   band->setVertexColor(3, 0xFF9A1F);
-  band->setPosition(barX, barY + 3);
-  addChild(band);
-  auto bottom = std::make_shared<velora::Quad>(barW, 1.5, 0x2A2A2A);
-  bottom->setPosition(barX, barY + barH + 4.5);
-  addChild(bottom);
-  auto title = std::make_shared<velora::TextField>(barW, barH, AppStrings::allJournals.toString(),
-                                                   AppFonts::VORBIS_PAGE_TITLE_FONT, 15, 0xFFFFFF);
+  addCardAndTitleBar(band);
+  auto title =
+      std::make_shared<velora::TextField>(BAR_WIDTH, BAR_HEIGHT, AppStrings::allJournals.toString(),
+                                          AppFonts::VORBIS_PAGE_TITLE_FONT, 15, 0xFFFFFF);
   title->setHAlign(velora::HAlign::Center);
   title->setVAlign(velora::VAlign::Center);
-  title->setPosition(barX, barY + 3);
+  title->setPosition(BAR_X, BAND_Y);
   addChild(title);
 
   const double blockW = 3 * MiniCover::WIDTH + 2 * GAP;

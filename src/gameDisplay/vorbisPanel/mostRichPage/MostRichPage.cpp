@@ -30,25 +30,12 @@ MostRichPage::~MostRichPage() {
 
 void MostRichPage::create() {
   if (numChildren() > 0) return;
-  addChild(std::make_shared<velora::Quad>(WIDTH, HEIGHT, 0xF7F6F2));
-
-  const double barW = 230, barH = 35, barX = (WIDTH - barW) / 2, barY = 14;
-  auto top = std::make_shared<velora::Quad>(barW, 1.5, 0x2A2A2A);
-  top->setPosition(barX, barY);
-  addChild(top);
-  auto bar = std::make_shared<velora::Image>(VorbisAssets::picture("vorbisTitleBar"));
-  bar->setWidth(barW);
-  bar->setHeight(barH);
-  bar->setPosition(barX, barY + 3);
-  addChild(bar);
-  auto bottom = std::make_shared<velora::Quad>(barW, 1.5, 0x2A2A2A);
-  bottom->setPosition(barX, barY + barH + 4.5);
-  addChild(bottom);
-  auto title = std::make_shared<velora::TextField>(135, barH, AppStrings::mostRich.toString(),
+  addCardAndTitleBar(std::make_shared<velora::Image>(VorbisAssets::picture("vorbisTitleBar")));
+  auto title = std::make_shared<velora::TextField>(135, BAR_HEIGHT, AppStrings::mostRich.toString(),
                                                    AppFonts::VORBIS_PAGE_TITLE_FONT, 14, 0xF3D98B);
   title->setHAlign(velora::HAlign::Center);
   title->setVAlign(velora::VAlign::Center);
-  title->setPosition(barX + barW - 135, barY + 3);
+  title->setPosition(BAR_X + BAR_WIDTH - 135, BAND_Y);
   addChild(title);
 
   imgNum1_ = std::make_shared<velora::Image>(VorbisAssets::picture("vorbisMedal1"));

@@ -5,6 +5,8 @@
 
 #include "AppStrings.h"
 #include "Main.h"
+#include "engine/utils/NumberText.h"
+#include "engine/utils/Rounding.h"
 #include "gameDisplay/GameValues.h"
 #include "gameDisplay/businessesPanel/mainPanel/MainPanelPictures.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 // Nearest whole number, halves up.
 std::string percentText(double percent) {
-  return std::to_string(static_cast<long long>(std::floor(percent + 0.5))) + " %";
+  return engine::utils::numberText(engine::utils::nearest(percent)) + " %";
 }
 
 }  // namespace

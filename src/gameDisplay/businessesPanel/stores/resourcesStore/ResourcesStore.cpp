@@ -17,6 +17,7 @@
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/ResourceCosts.h"
 #include "gameDisplay/ResourceStorage.h"
+#include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/businessesPanel/stores/resourcesStore/PriceCoefPanel.h"
 #include "gameDisplay/businessesPanel/stores/resourcesStore/ResourceRect.h"
 #include "velora/Image.h"
@@ -38,8 +39,6 @@ using velora::TextField;
 
 namespace {
 
-constexpr const char* MAIN_CLICK_SOUND = "click1SoundsNames";
-constexpr const char* CASH_REGISTER = "cashRegister1SoundsNames";
 constexpr double BOX_WIDTH = 61;
 constexpr double BOX_HEIGHT = 77;
 constexpr double POP_UP_SECONDS = 1.5;
@@ -459,7 +458,7 @@ void ResourcesStore::onUpgrade() {
   updateValuesWPP();
   updateUpgradeCost();
   updateTiles();
-  playSound(MAIN_CLICK_SOUND);
+  playSound(SoundsNames::MAIN_CLICK_SOUND);
 }
 
 void ResourcesStore::onUnlockTouch() {
@@ -468,7 +467,7 @@ void ResourcesStore::onUnlockTouch() {
   isLocked_ = false;
   destroyLockLayer();
   timer_.start();
-  playSound(CASH_REGISTER);
+  playSound(SoundsNames::CASH_REGISTER);
 }
 
 void ResourcesStore::playSound(const std::string& name) const {
