@@ -1,6 +1,7 @@
 #include "gameDisplay/BusinessesPanel.h"
 
 #include "AppStrings.h"
+#include "Main.h"
 #include "engine/storageSystem/Data.h"
 #include "engine/ui/stackScroll/StackScroll.h"
 #include "engine/utils/LargeNumbers.h"
@@ -86,7 +87,7 @@ BusinessesPanel::BusinessesPanel(double width, double height, ResourceStorage& s
   }
 
   scrollContainer_ =
-      std::make_shared<engine::ui::stackScroll::StackScroll>(PanelItem::animClock(), width, height);
+      std::make_shared<engine::ui::stackScroll::StackScroll>(Main::juggler(), width, height);
   scrollContainer_->changeMask(false);
   addChild(scrollContainer_);
 

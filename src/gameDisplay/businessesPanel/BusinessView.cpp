@@ -115,7 +115,7 @@ BusinessView::BusinessView(Business& business, double width, double height, ResP
 BusinessView::~BusinessView() {
   business_.removeListenersOf(this);
   upgrades_.removeListenersOf(this);
-  auto& clock = animClock();
+  auto& clock = Main::juggler();
   if (tfUnlockCost_) clock.removeTweens(tfUnlockCost_.get());
   if (touchMeRect_) touchMeRect_->destroy();
   for (auto* r : {lockTouchDispetcher_.get(), pictureTouch_.get(), middleTouch_.get()})
@@ -229,7 +229,7 @@ void BusinessView::buildUnlockLayout() {
   forUpgradeCost_->setY(40);
   upgradeColumn_->addChild(forUpgradeCost_);
   bUpgrade_ = std::make_shared<PressButtonWithText>(
-      animClock(), 55, 25, mainColor_,
+      Main::juggler(), 55, 25, mainColor_,
       std::vector<std::uint32_t>{ColorChanger::changeBrightness(mainColor_, 0.75)});
   bUpgrade_->changeText(AppStrings::upgrade.toString());
   bUpgrade_->changeTextFormat(9);
@@ -421,7 +421,7 @@ void BusinessView::onUnlockTouch() {
   // A successful purchase has already destroyed the lock layer.
   if (!business_.isLocked() || !tfUnlockCost_ || !lockLayout_) return;
   if (unlockCostPosX_ - tfUnlockCost_->x() >= SHAKE_DISTANCE) return;
-  auto& clock = animClock();
+  auto& clock = Main::juggler();
   clock.removeTweens(tfUnlockCost_.get());
   std::weak_ptr<TextField> weak = tfUnlockCost_;
   const double rest = unlockCostPosX_;
@@ -429,7 +429,7 @@ void BusinessView::onUnlockTouch() {
       ->animate(velora::TweenProperty::X, tfUnlockCost_->x() - SHAKE_DISTANCE)
       .onComplete([weak, rest] {
         if (auto tf = weak.lock())
-          animClock()
+          Main::juggler()
               .tween(tf, 0.25, velora::Transitions::easeIn)
               ->animate(velora::TweenProperty::X, rest);
       });
@@ -446,7 +446,7 @@ void BusinessView::updateLockState() {
   if (lockLayout_) {
     lockTouchDispetcher_->destroy();
     lockTouchDispetcher_.reset();
-    animClock().removeTweens(tfUnlockCost_.get());
+    Main::juggler().removeTweens(tfUnlockCost_.get());
     removeEventListener(ENTER_FRAME, this, &BusinessView::onFlashFrame);
     isPlayFlash_ = false;
     // The star texture is shared: nothing of the layer's pictures is freed.

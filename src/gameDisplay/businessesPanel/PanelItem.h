@@ -1,6 +1,5 @@
 #pragma once
 // The base of every entry of the business list.
-#include "velora/Juggler.h"
 #include "velora/Sprite.h"
 
 namespace gameDisplay::businessesPanel {
@@ -13,9 +12,6 @@ class PanelItem : public velora::Sprite {
   // The list reserves getHeight() for the entry.
   virtual double getWidth() const { return width(); }
   virtual double getHeight() const { return height(); }
-
-  // The shared animation clock: the app's, else the running framework's.
-  static velora::Juggler& animClock();
 };
 
 }  // namespace gameDisplay::businessesPanel

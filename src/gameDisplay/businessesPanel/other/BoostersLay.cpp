@@ -50,14 +50,14 @@ void BoostersLay::show(const std::shared_ptr<velora::Image>& badge) {
 
 void BoostersLay::hide(const std::shared_ptr<velora::Image>& badge) {
   if (badge->parent() != this) return;
-  PanelItem::animClock().removeTweens(badge.get());
+  Main::juggler().removeTweens(badge.get());
   removeChild(badge.get());
   std::erase(aCurrentBoosters_, badge);
   layout();
 }
 
 void BoostersLay::layout() {
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   double right = 0;
   for (auto& b : aCurrentBoosters_) {
     const double x = right - b->width();

@@ -65,7 +65,7 @@ void LevelView::setProgress(double progress) {
   const double f = std::clamp(progress, 0.0, 1.0);
   fill_->setTexCoords(1, f, 0);
   fill_->setTexCoords(3, f, 1);
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   clock.removeTweens(fill_.get());
   auto t = std::make_shared<velora::Tween>(fill_, FILL_TIME, velora::Transitions::easeOut);
   std::weak_ptr<velora::Image> weak = fill_;

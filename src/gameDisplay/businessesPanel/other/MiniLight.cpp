@@ -22,7 +22,7 @@ MiniLight::MiniLight(velora::Sprite& container, double width, double height, std
 }
 
 void MiniLight::showLight() {
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   for (auto& d : aDots_) {
     clock.removeTweens(d.get());
     d->setAlpha(1);

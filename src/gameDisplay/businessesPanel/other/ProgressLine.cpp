@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Main.h"
 #include "engine/utils/ColorChanger.h"
 #include "gameDisplay/businessesPanel/PanelItem.h"
 #include "gameDisplay/businessesPanel/other/RowPictures.h"
@@ -56,7 +57,7 @@ void ProgressLine::setProgress(double percent) {
   glide_ = std::make_shared<velora::Tween>(static_cast<const void*>(fill_.get()), GLIDE_TIME);
   glide_->animate([this] { return fill_->quadWidth(); }, [this](double v) { setFillWidth(v); },
                   target);
-  PanelItem::animClock().add(glide_);
+  Main::juggler().add(glide_);
 }
 
 void ProgressLine::showLight() {

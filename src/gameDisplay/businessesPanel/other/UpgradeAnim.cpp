@@ -23,7 +23,7 @@ UpgradeAnim::UpgradeAnim(double width, double height)
 
 void UpgradeAnim::animate() {
   ++plays_;
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   clock.removeTweens(glare_.get());
   setVisible(true);
   setMask(maskRect_);

@@ -76,17 +76,17 @@ void UpgradeBanner::fadeIn(const std::shared_ptr<velora::DisplayObject>& o, doub
   o->setAlpha(0);
   o->setY(fromY);
   addChild(o);
-  PanelItem::animClock().tween(o, time)->delay(at).fadeTo(1).animate(velora::TweenProperty::Y, toY);
+  Main::juggler().tween(o, time)->delay(at).fadeTo(1).animate(velora::TweenProperty::Y, toY);
 }
 
 void UpgradeBanner::fadeOut(const std::shared_ptr<velora::DisplayObject>& o, double at) {
-  PanelItem::animClock().tween(o, FADE_TIME)->delay(at).fadeTo(0);
+  Main::juggler().tween(o, FADE_TIME)->delay(at).fadeTo(0);
 }
 
 void UpgradeBanner::run(int stars, const std::string& speedText) {
   if (isPlay_) return;
   isPlay_ = true;
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   setMask(maskRect_);
   back_->setPosition(0, h_);
   back_->setAlpha(0);
@@ -125,7 +125,7 @@ void UpgradeBanner::run(int stars, const std::string& speedText) {
 }
 
 void UpgradeBanner::finish() {
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   for (velora::DisplayObject* o : {static_cast<velora::DisplayObject*>(back_.get()),
                                    static_cast<velora::DisplayObject*>(title_.get()),
                                    static_cast<velora::DisplayObject*>(speedLayout_.get()),

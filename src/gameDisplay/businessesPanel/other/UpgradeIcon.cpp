@@ -22,7 +22,7 @@ UpgradeIcon::UpgradeIcon() {
 }
 
 void UpgradeIcon::play() {
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   clock.removeTweens(picture_.get());
   playing_ = true;
   picture_->setScale(restScale());
@@ -32,7 +32,7 @@ void UpgradeIcon::play() {
   clock.tween(picture_, PULSE_HALF_TIME)->scaleTo(dimScale()).fadeTo(DIM_ALPHA).onComplete([weak] {
     auto me = weak.lock();
     if (!me || !me->playing_) return;
-    PanelItem::animClock()
+    Main::juggler()
         .tween(me->picture_, PULSE_HALF_TIME, velora::Transitions::easeOut)
         ->scaleTo(restScale())
         .fadeTo(BRIGHT_ALPHA)
@@ -44,7 +44,7 @@ void UpgradeIcon::play() {
 
 void UpgradeIcon::stop() {
   playing_ = false;
-  PanelItem::animClock().removeTweens(picture_.get());
+  Main::juggler().removeTweens(picture_.get());
 }
 
 }  // namespace gameDisplay::businessesPanel::other

@@ -34,7 +34,7 @@ std::shared_ptr<TextField> text(double w, double h, const std::string& s, const 
 
 ActivatorView::ActivatorView(Activator& activator, ResPack pack, PlaySound playSound)
     : activator_(activator), pack_(std::move(pack)), playSound_(std::move(playSound)) {
-  button_ = std::make_shared<engine::ui::AnimButton>(PanelItem::animClock(), WIDTH, HEIGHT);
+  button_ = std::make_shared<engine::ui::AnimButton>(Main::juggler(), WIDTH, HEIGHT);
   button_->changeScale(0.9);
   auto face = std::make_shared<velora::Image>(MainPanelPictures::get("iBoostFace"));
   face->setSize(WIDTH, HEIGHT);

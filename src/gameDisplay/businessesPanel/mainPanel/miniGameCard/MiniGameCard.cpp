@@ -71,7 +71,7 @@ MiniGameCard::MiniGameCard(double width, double /*height*/, engine::Counter& sta
     addChild(pict);
   }
   ripple_ = std::make_shared<engine::ui::FillLayout>(
-      PanelItem::animClock(), face_.get(), velora::Rect{0, FACE_Y, sizeWidth_, faceHeight_});
+      Main::juggler(), face_.get(), velora::Rect{0, FACE_Y, sizeWidth_, faceHeight_});
   ripple_->changeFillColor(0xffffff, 0.075);
   ripple_->setTouchable(false);
   ripple_->addEventListener(engine::ui::FillLayout::TOUCH, this, &MiniGameCard::onTouch);
@@ -108,7 +108,7 @@ MiniGameCard::MiniGameCard(double width, double /*height*/, engine::Counter& sta
 }
 
 MiniGameCard::~MiniGameCard() {
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   clock.removeTweens(curPlank_.get());
   clock.removeTweens(sparePlank_.get());
   if (ripple_) ripple_->removeListenersOf(this);
@@ -199,7 +199,7 @@ void MiniGameCard::changeUnlockDescription(const std::string& text) { tfMiniDesc
 void MiniGameCard::finishPlankChange(bool cutTweens) {
   if (!plankMoving_) return;
   if (cutTweens) {
-    auto& clock = PanelItem::animClock();
+    auto& clock = Main::juggler();
     clock.removeTweens(curPlank_.get());
     clock.removeTweens(sparePlank_.get());
   }
@@ -214,7 +214,7 @@ void MiniGameCard::finishPlankChange(bool cutTweens) {
 
 void MiniGameCard::showPlank(const std::string& title, const std::string& value) {
   finishPlankChange();
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   sparePlank_->change(title, value);
   sparePlank_->setPosition(plankX_ + PLANK_SHIFT, plankY_);
   sparePlank_->setAlpha(0);

@@ -82,7 +82,7 @@ void Star::switchOn() {
   picture_->setAlpha(0);
   // A switch-off still pending goes on: the star then shows black until the next change.
   std::weak_ptr<Star> weak = std::static_pointer_cast<Star>(shared_from_this());
-  PanelItem::animClock()
+  Main::juggler()
       .tween(picture_, ON_TIME, velora::Transitions::easeIn)
       ->scaleTo(restScale())
       .fadeTo(1)
@@ -93,7 +93,7 @@ void Star::switchOn() {
 
 void Star::showRing() {
   const auto& r = ring();
-  auto& clock = PanelItem::animClock();
+  auto& clock = Main::juggler();
   clock.removeTweens(r.get());
   r->setScale(0);
   r->setAlpha(1);
@@ -113,7 +113,7 @@ void Star::switchOff() {
   isWhite_ = false;
   const double wait = OFF_DELAY_MIN + OFF_DELAY_SPREAD * velora::Random::next();
   std::weak_ptr<velora::Image> weak = picture_;
-  PanelItem::animClock()
+  Main::juggler()
       .tween(picture_, OFF_TIME, velora::Transitions::easeInBack)
       ->delay(wait)
       .scaleTo(OFF_TO_SCALE * restScale())

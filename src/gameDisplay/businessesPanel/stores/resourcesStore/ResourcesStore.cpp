@@ -107,7 +107,7 @@ ResourcesStore::~ResourcesStore() {
   timer_.stop();
   timer_.removeListenersOf(this);
   if (velora::Velora::current() || Main::animClock) {
-    auto& clock = animClock();
+    auto& clock = Main::juggler();
     for (auto& tf : aPlusTexts_) clock.removeTweens(tf.get());
   }
   if (lockTouch_) lockTouch_->destroy();
@@ -172,7 +172,7 @@ void ResourcesStore::buildRow() {
   tfUpgradeCost_->setWordWrap(false);
   tfUpgradeCost_->setPosition(1, 37);
   box->addChild(tfUpgradeCost_);
-  bUpgrade_ = std::make_shared<PressButtonWithText>(animClock(), 51, 20, 0xFFA248,
+  bUpgrade_ = std::make_shared<PressButtonWithText>(Main::juggler(), 51, 20, 0xFFA248,
                                                     std::vector<std::uint32_t>{0xD97A1E});
   bUpgrade_->changeText(AppStrings::upgrade.toString());
   bUpgrade_->changeTextFormat(8);
@@ -399,7 +399,7 @@ void ResourcesStore::onTimer() {
 }
 
 void ResourcesStore::showPopUpText(double amount, double delaySeconds) {
-  auto& clock = animClock();
+  auto& clock = Main::juggler();
   std::shared_ptr<TextField> tf;
   for (auto& t : aPlusTexts_)
     if (!t->parent() && !clock.containsTweens(t.get())) {
@@ -446,7 +446,7 @@ std::vector<const TextField*> ResourcesStore::shownPopUps() const {
 int ResourcesStore::popUpsInUse() const {
   int n = 0;
   for (const auto& t : aPlusTexts_)
-    if (t->parent() || animClock().containsTweens(t.get())) ++n;
+    if (t->parent() || Main::juggler().containsTweens(t.get())) ++n;
   return n;
 }
 
