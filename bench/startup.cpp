@@ -143,7 +143,9 @@ BENCHMARK(firstGameFrame)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 void sdlWindowStart(benchmark::State& state) {
@@ -155,7 +157,9 @@ BENCHMARK(sdlWindowStart)
     ->Name("sdl_window_start")
     ->Args({540, 960})
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 // The game's resident memory a second after its screen first stood, at 1080 x 1920.

@@ -13,6 +13,7 @@
 #include "platform/MemoryStore.h"
 #include "platform/StoreValue.h"
 #include "velora/Clock.h"
+#include "velora/Random.h"
 
 namespace benchsupport {
 
@@ -43,6 +44,8 @@ testsupport::GameHarness::Options screen(int w, int h,
 }  // namespace
 
 GameScreen::GameScreen(int windowW, int windowH) : windowW_(windowW), windowH_(windowH) {
+  // The same game in every run, so its pictures compare pixel by pixel.
+  velora::Random::seed(1);
   auto saves = std::make_shared<platform::MemoryStore>();
   {
     // A first run that hands every business its manager and saves, so the measured run

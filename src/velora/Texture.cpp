@@ -96,16 +96,26 @@ std::shared_ptr<Texture> Texture::fromSvg(const std::string& name, double scale,
   if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
   int pw = std::max(1, static_cast<int>(std::ceil(nw * scale * pixelsPerUnit - 1e-9)));
   int ph = std::max(1, static_cast<int>(std::ceil(nh * scale * pixelsPerUnit - 1e-9)));
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* s = toRgba(IMG_LoadSizedSVG_RW(rw, pw, ph));
-  SDL_RWclose(rw);
-  if (!s) throw std::runtime_error("can't read picture file " + path);
   std::shared_ptr<Texture> t(new Texture());
-  t->surface_ = s;
+  t->svgPath_ = path;
+  t->svgText_ = std::move(text);
+  t->pixelW_ = pw;
+  t->pixelH_ = ph;
   t->pixelsPerUnit_ = pixelsPerUnit;
   // The size in units is the nominal one; the pixels are rounded up from it.
   t->frame_ = {0, 0, nw * scale, nh * scale};
   return t;
+}
+
+bool Texture::makePixels() const {
+  SDL_RWops* rw = SDL_RWFromConstMem(svgText_.data(), static_cast<int>(svgText_.size()));
+  surface_ = toRgba(IMG_LoadSizedSVG_RW(rw, pixelW_, pixelH_));
+  SDL_RWclose(rw);
+  if (!surface_) std::fprintf(stderr, "can't read picture file %s\n", svgPath_.c_str());
+  // Made once: a picture that fails stays empty instead of failing every frame.
+  svgText_.clear();
+  svgText_.shrink_to_fit();
+  return surface_ != nullptr;
 }
 
 std::shared_ptr<Texture> Texture::fromPixels(int w, int h, const std::uint32_t* rgba,
@@ -153,16 +163,20 @@ std::shared_ptr<Texture> Texture::sub(std::shared_ptr<Texture> parent, const Rec
 
 SDL_Surface* Texture::surface() const {
   if (disposed_) return nullptr;
-  return root_ ? root_->surface() : surface_;
+  if (root_) return root_->surface();
+  if (!surface_ && !svgText_.empty()) makePixels();
+  return surface_;
 }
 
 int Texture::pixelWidth() const {
   if (!root_ && surface_) return surface_->w;
+  if (!root_ && pixelW_ > 0) return pixelW_;
   return static_cast<int>(std::lround(frame_.width * pixelsPerUnit_));
 }
 
 int Texture::pixelHeight() const {
   if (!root_ && surface_) return surface_->h;
+  if (!root_ && pixelH_ > 0) return pixelH_;
   return static_cast<int>(std::lround(frame_.height * pixelsPerUnit_));
 }
 
@@ -174,6 +188,7 @@ void Texture::dispose() {
   // A sub-texture only lets go; the root's pixels belong to the root.
   if (surface_) SDL_FreeSurface(surface_);
   surface_ = nullptr;
+  svgText_.clear();
 }
 
 bool Texture::disposed() const { return disposed_ || (root_ && root_->disposed()); }

@@ -17,9 +17,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   ~Texture();
 
-  // Rasterizes assets/pictures/<name>.svg. The picture's own size (its nominal pixels) times
+  // The picture assets/pictures/<name>.svg. The picture's own size (its nominal pixels) times
   // `scale` gives the size in units; it is drawn at pixelsPerUnit pixels per unit, so it stays
-  // sharp on the real screen. Throws std::runtime_error when the picture can't be read.
+  // sharp on the real screen. Throws std::runtime_error when the picture can't be read. The
+  // pixels are made when first asked for (mostly the first draw), so pictures of pages not
+  // yet shown cost no time at start.
   static std::shared_ptr<Texture> fromSvg(const std::string& name, double scale,
                                           double pixelsPerUnit);
   // Takes RGBA8 pixels (straight alpha), w x h pixels shown at w/pixelsPerUnit units.
@@ -39,8 +41,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Region of the root's pixels this texture shows, in root units.
   const Rect& frame() const { return frame_; }
   double pixelsPerUnit() const { return pixelsPerUnit_; }
-  std::shared_ptr<Texture> root() const { return root_ ? root_ : std::const_pointer_cast<Texture>(shared_from_this()); }
-  SDL_Surface* surface() const;  // the root's pixels (nullptr once disposed)
+  std::shared_ptr<Texture> root() const {
+    return root_ ? root_ : std::const_pointer_cast<Texture>(shared_from_this());
+  }
+  SDL_Surface* surface() const;  // the root's pixels (nullptr once disposed), made if need be
   int pixelWidth() const;
   int pixelHeight() const;
 
@@ -59,7 +63,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   Texture() = default;
-  SDL_Surface* surface_ = nullptr;
+  // Rasterizes a picture whose pixels were not made yet; false when that fails.
+  bool makePixels() const;
+
+  mutable SDL_Surface* surface_ = nullptr;
+  // The source of pixels still to be made: the picture's file and its SVG text.
+  mutable std::string svgPath_, svgText_;
+  int pixelW_ = 0, pixelH_ = 0;
   std::shared_ptr<Texture> root_;
   Rect frame_;
   double pixelsPerUnit_ = 1;

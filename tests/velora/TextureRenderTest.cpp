@@ -45,6 +45,14 @@ TEST(TextureFromSvg, DrawsThePictureAndKeepsCornersClear) {
   EXPECT_DOUBLE_EQ(star->height(), 96);
 }
 
+TEST(TextureFromSvg, KnowsItsSizeBeforeItsPixelsAndDrawsNothingOnceDisposed) {
+  auto t = Texture::fromSvg("goldCoin", 0.5, 2);
+  EXPECT_EQ(t->pixelWidth(), 120);
+  t->dispose();
+  EXPECT_EQ(t->surface(), nullptr);
+  EXPECT_EQ(t->pixelWidth(), 120);
+}
+
 TEST(TextureFromSvg, UnknownPictureThrows) {
   EXPECT_THROW(Texture::fromSvg("noSuchPicture", 1, 1), std::runtime_error);
 }
