@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Counter.h"
+#include "engine/Informator.h"
 #include "engine/storageSystem/IStoreObject.h"
 #include "gameDisplay/Activator.h"
-
-namespace engine {
-class Counter;
-class Informator;
-}  // namespace engine
 
 namespace gameDisplay {
 

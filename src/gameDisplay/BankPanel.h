@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Counter.h"
+#include "engine/Informator.h"
 #include "engine/storageSystem/IStoreObject.h"
 #include "engine/ui/TouchDispetcher.h"
 #include "engine/ui/stackScroll/StackScroll.h"
@@ -14,11 +16,6 @@
 #include "gameDisplay/bottomPanel/Panel.h"
 #include "velora/Quad.h"
 #include "velora/TextField.h"
-
-namespace engine {
-class Counter;
-class Informator;
-}  // namespace engine
 
 namespace gameDisplay {
 

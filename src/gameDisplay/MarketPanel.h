@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Counter.h"
+#include "engine/Informator.h"
+#include "engine/notificationsCenter/NotificationsCenter.h"
 #include "engine/storageSystem/IStoreObject.h"
 #include "engine/ui/TouchDispetcher.h"
 #include "engine/ui/stackScroll/StackScroll.h"
@@ -15,11 +18,6 @@
 #include "velora/Timer.h"
 
 namespace engine {
-class Counter;
-class Informator;
-namespace notificationsCenter {
-class NotificationsCenter;
-}
 namespace gameFeatures::animations {
 class PopUpText;
 class ExpansionAndMoving;

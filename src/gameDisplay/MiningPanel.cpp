@@ -19,6 +19,7 @@
 #include "gameDisplay/SoundController.h"
 #include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/miningPanel/MiningPictures.h"
+#include "gameDisplay/other/WidgetParts.h"
 #include "velora/EnterFrameEvent.h"
 #include "velora/Random.h"
 #include "velora/TouchEvent.h"
@@ -30,6 +31,7 @@ using miningPanel::Cryptocurrency;
 using miningPanel::CryptoDisplay;
 using miningPanel::MiningPictures;
 using miningPanel::PercentsBar;
+using other::WidgetParts;
 
 namespace {
 constexpr std::uint32_t kSheet = 0x2B2433;
@@ -50,15 +52,6 @@ struct CoinKind {
 };
 
 std::string large(double x) { return engine::utils::LargeNumbers::getLargeString(x); }
-
-std::shared_ptr<velora::TextField> label(double w, double h, const std::string& s, const char* font,
-                                         double size, std::uint32_t color,
-                                         velora::HAlign align = velora::HAlign::Left) {
-  auto tf = std::make_shared<velora::TextField>(w, h, s, font, size, color);
-  tf->setHAlign(align);
-  tf->setTouchable(false);
-  return tf;
-}
 
 std::shared_ptr<velora::Image> picture(const std::string& name, double w, double h) {
   auto img = std::make_shared<velora::Image>(MiningPictures::get(name));
@@ -149,8 +142,8 @@ void MiningPanel::buildHeader(double left) {
   strip->endFill();
   strip->setTouchable(false);
   container_->addChild(strip);
-  auto title = label(CONTENT_WIDTH - 80, 30, AppStrings::miningBytecoins.toString(),
-                     AppFonts::PANEL_TITLE_FONT, 19, 0xFFFFFF, velora::HAlign::Center);
+  auto title = WidgetParts::label(CONTENT_WIDTH - 80, 30, AppStrings::miningBytecoins.toString(),
+                                  AppFonts::PANEL_TITLE_FONT, 19, 0xFFFFFF, velora::HAlign::Center);
   title->setPosition(left + 40, kSheetTop);
   container_->addChild(title);
 
@@ -160,8 +153,9 @@ void MiningPanel::buildHeader(double left) {
   closeRouter_ = std::make_shared<engine::ui::TouchDispetcher>(closeButton_.get());
   closeRouter_->addEventListener(engine::ui::TouchDispetcher::TOUCH, this, &MiningPanel::hide);
 
-  auto descr = label(CONTENT_WIDTH - 4 * kMargin, 24, AppStrings::miningDescription.toString(),
-                     AppFonts::MAIN_FONT, 8, 0xE9E4F0, velora::HAlign::Center);
+  auto descr =
+      WidgetParts::label(CONTENT_WIDTH - 4 * kMargin, 24, AppStrings::miningDescription.toString(),
+                         AppFonts::MAIN_FONT, 8, 0xE9E4F0, velora::HAlign::Center);
   descr->setWordWrap(true);
   descr->setAlpha(0.8);
   descr->setPosition(left + 2 * kMargin, kSheetTop + 29);
@@ -174,8 +168,8 @@ void MiningPanel::buildStation(double left, double top) {
   container_->addChild(station);
 
   station->addChild(picture("iMiningStation", STATION_WIDTH, STATION_HEIGHT));
-  auto caption = label(184, 14, AppStrings::exchangeRate.toString(), AppFonts::MAIN_FONT, 8,
-                       0x9BE7A8, velora::HAlign::Center);
+  auto caption = WidgetParts::label(184, 14, AppStrings::exchangeRate.toString(),
+                                    AppFonts::MAIN_FONT, 8, 0x9BE7A8, velora::HAlign::Center);
   caption->setPosition(12, 10);
   station->addChild(caption);
   for (int i = 0; i < COINS; ++i) {
@@ -217,17 +211,18 @@ void MiningPanel::buildContracts(double left, double top) {
   rule->setPosition(left + 2 * kMargin + 32, top + 5);
   rule->setTouchable(false);
   container_->addChild(rule);
-  auto title = label(bandW - 44, 24, AppStrings::contractsShop.toString(), AppFonts::MAIN_FONT, 11,
-                     0x5A3A00);
+  auto title = WidgetParts::label(bandW - 44, 24, AppStrings::contractsShop.toString(),
+                                  AppFonts::MAIN_FONT, 11, 0x5A3A00);
   title->setPosition(left + 2 * kMargin + 40, top);
   container_->addChild(title);
 
   const double row = top + 27;
-  auto amount = label(120, 14, AppStrings::amount.toString(), AppFonts::MAIN_FONT, 9, 0xE9E4F0);
+  auto amount =
+      WidgetParts::label(120, 14, AppStrings::amount.toString(), AppFonts::MAIN_FONT, 9, 0xE9E4F0);
   amount->setPosition(left + 2 * kMargin + 4, row);
   container_->addChild(amount);
-  tfBid_ = label(130, 24, "$ " + large(bidCounter_->getNumber()), AppFonts::MONEY_AND_STARS_FONT,
-                 19, kGold);
+  tfBid_ = WidgetParts::label(130, 24, "$ " + large(bidCounter_->getNumber()),
+                              AppFonts::MONEY_AND_STARS_FONT, 19, kGold);
   tfBid_->setPosition(left + 2 * kMargin + 4, row + 14);
   container_->addChild(tfBid_);
 

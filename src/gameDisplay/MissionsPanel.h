@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Counter.h"
+#include "engine/Informator.h"
+#include "engine/notificationsCenter/NotificationsCenter.h"
 #include "engine/storageSystem/IStoreObject.h"
 #include "gameDisplay/bottomPanel/Panel.h"
 
 namespace engine {
-class Counter;
-class Informator;
-namespace notificationsCenter {
-class NotificationsCenter;
-}
 namespace gameFeatures::notificationDirector {
 class NotificationDirector;
 }

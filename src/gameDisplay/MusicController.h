@@ -2,10 +2,8 @@
 // Background music under the music switch and the app's activation; the playlist buttons.
 #include <string>
 
-namespace engine {
-class Settings;
-class SoundPlayer;
-}  // namespace engine
+#include "engine/Settings.h"
+#include "engine/SoundPlayer.h"
 
 namespace gameDisplay {
 

@@ -2,10 +2,8 @@
 // Plays the game's sound effects while the sound switch is on.
 #include <string>
 
-namespace engine {
-class Settings;
-class SoundPlayer;
-}  // namespace engine
+#include "engine/Settings.h"
+#include "engine/SoundPlayer.h"
 
 namespace gameDisplay {
 

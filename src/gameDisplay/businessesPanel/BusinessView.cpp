@@ -23,6 +23,7 @@
 #include "gameDisplay/businessesPanel/other/BoostersLay.h"
 #include "gameDisplay/businessesPanel/other/ForMoney.h"
 #include "gameDisplay/businessesPanel/other/LevelView.h"
+#include "gameDisplay/businessesPanel/other/LockLayer.h"
 #include "gameDisplay/businessesPanel/other/MegaUpgradeAnim.h"
 #include "gameDisplay/businessesPanel/other/NeedLevelView.h"
 #include "gameDisplay/businessesPanel/other/ProgressLine.h"
@@ -293,19 +294,12 @@ void BusinessView::buildStrip() {
 
 void BusinessView::buildLockLayout() {
   const double W = sizeWidth_, H = sizeHeight_;
-  lockLayout_ = std::make_shared<velora::Sprite>();
-  auto back = std::make_shared<velora::Quad>(W, H, 0x373D4B);
-  back->setAlpha(252.0 / 255);
-  lockLayout_->addChild(back);
-  auto line = std::make_shared<velora::Quad>(W, 1, 0x000000);
-  line->setAlpha(0.05);
-  lockLayout_->addChild(line);
+  lockLayout_ = other::LockLayer::make(W, H);
   const double edge = W / 2 + 20;
   auto title = text(180, 14, AppStrings::unlockNewBusiness.toString(), AppFonts::UNLOCK_TITLE_FONT,
                     9.5, 0xffffff, HAlign::Right);
   title->setPosition(edge - 180, 22);
-  title->setAlpha(70.0 / 255);
-  title->setBlendMode(velora::BlendMode::Screen);
+  other::LockLayer::dimTitle(*title);
   lockLayout_->addChild(title);
   tfUnlockCost_ =
       text(180, 22, "$ " + LargeNumbers::convertToLargeString(business_.getUnlockCost()),

@@ -12,8 +12,11 @@
 #include "engine/utils/Rounding.h"
 #include "gameDisplay/miningPanel/Cryptocurrency.h"
 #include "gameDisplay/miningPanel/MiningPictures.h"
+#include "gameDisplay/other/WidgetParts.h"
 
 namespace gameDisplay::miningPanel {
+
+using gameDisplay::other::WidgetParts;
 
 namespace {
 constexpr std::uint32_t kCardColor = 0xFFFFFF;
@@ -26,14 +29,6 @@ constexpr double kPad = 6;
 
 std::string large(double x) { return engine::utils::LargeNumbers::getLargeString(x); }
 
-std::shared_ptr<velora::TextField> text(double w, double h, const std::string& s, const char* font,
-                                        double size, std::uint32_t color,
-                                        velora::HAlign align = velora::HAlign::Left) {
-  auto tf = std::make_shared<velora::TextField>(w, h, s, font, size, color);
-  tf->setHAlign(align);
-  tf->setTouchable(false);
-  return tf;
-}
 }  // namespace
 
 CryptoContract::CryptoContract(Cryptocurrency& cryptocurrency, engine::Counter& bidCounter,
@@ -81,11 +76,12 @@ void CryptoContract::buildCard() {
 
   const double right = kPad + 30;
   const double rightW = WIDTH - right - kPad;
-  tfProfit_ = text(rightW, 13, "+$ 0", AppFonts::MONEY_AND_STARS_ECOFONT, 11, PROFIT_COLOR,
-                   velora::HAlign::Right);
+  tfProfit_ = WidgetParts::label(rightW, 13, "+$ 0", AppFonts::MONEY_AND_STARS_ECOFONT, 11,
+                                 PROFIT_COLOR, velora::HAlign::Right);
   tfProfit_->setPosition(right, kPad);
   layout.addChild(tfProfit_);
-  tfCosts_ = text(rightW, 12, "$ 0", AppFonts::MAIN_FONT, 9, 0x8A8290, velora::HAlign::Right);
+  tfCosts_ = WidgetParts::label(rightW, 12, "$ 0", AppFonts::MAIN_FONT, 9, 0x8A8290,
+                                velora::HAlign::Right);
   tfCosts_->setPosition(right, kPad + 14);
   layout.addChild(tfCosts_);
 
@@ -94,13 +90,13 @@ void CryptoContract::buildCard() {
   rule->setTouchable(false);
   layout.addChild(rule);
 
-  tfNum_ = text(WIDTH - 2 * kPad, 14, "0 " + AppStrings::pc.toString(),
-                AppFonts::MONEY_AND_STARS_ECOFONT, 12, cryptocurrency_.getColor(),
-                velora::HAlign::Center);
+  tfNum_ = WidgetParts::label(WIDTH - 2 * kPad, 14, "0 " + AppStrings::pc.toString(),
+                              AppFonts::MONEY_AND_STARS_ECOFONT, 12, cryptocurrency_.getColor(),
+                              velora::HAlign::Center);
   tfNum_->setPosition(kPad, 41);
   layout.addChild(tfNum_);
 
-  tfRatio_ = text(52, 24, "x1", AppFonts::X_MINING_FONT, 19, kInk);
+  tfRatio_ = WidgetParts::label(52, 24, "x1", AppFonts::X_MINING_FONT, 19, kInk);
   tfRatio_->setPosition(kPad, 53);
   layout.addChild(tfRatio_);
   auto graph = std::make_shared<velora::Image>(MiningPictures::get("iMiningGraph"));
@@ -110,17 +106,17 @@ void CryptoContract::buildCard() {
   graph->setTouchable(false);
   layout.addChild(graph);
 
-  tfName_ = text(WIDTH - 2 * kPad, 13, cryptocurrency_.getName(), AppFonts::MAIN_FONT, 10,
-                 cryptocurrency_.getNameColor(), velora::HAlign::Center);
+  tfName_ = WidgetParts::label(WIDTH - 2 * kPad, 13, cryptocurrency_.getName(), AppFonts::MAIN_FONT,
+                               10, cryptocurrency_.getNameColor(), velora::HAlign::Center);
   tfName_->setPosition(kPad, 76);
   layout.addChild(tfName_);
 
-  auto caption =
-      text(40, 22, AppStrings::leftTimeTitle.toString(), AppFonts::MAIN_FONT, 7.5, 0x8A8290);
+  auto caption = WidgetParts::label(40, 22, AppStrings::leftTimeTitle.toString(),
+                                    AppFonts::MAIN_FONT, 7.5, 0x8A8290);
   caption->setPosition(kPad, 89);
   layout.addChild(caption);
-  tfTime_ =
-      text(WIDTH - 2 * kPad - 40, 22, "0:00", AppFonts::TIME_FONT, 13, kInk, velora::HAlign::Right);
+  tfTime_ = WidgetParts::label(WIDTH - 2 * kPad - 40, 22, "0:00", AppFonts::TIME_FONT, 13, kInk,
+                               velora::HAlign::Right);
   tfTime_->setPosition(kPad + 40, 89);
   layout.addChild(tfTime_);
 
@@ -128,8 +124,8 @@ void CryptoContract::buildCard() {
   actionBand_->setPosition(kPad, HEIGHT - kPad - 20);
   actionBand_->setTouchable(false);
   layout.addChild(actionBand_);
-  tfAction_ = text(WIDTH - 2 * kPad, 20, AppStrings::buy.toString(), AppFonts::MAIN_FONT, 12,
-                   0xFFFFFF, velora::HAlign::Center);
+  tfAction_ = WidgetParts::label(WIDTH - 2 * kPad, 20, AppStrings::buy.toString(),
+                                 AppFonts::MAIN_FONT, 12, 0xFFFFFF, velora::HAlign::Center);
   tfAction_->setPosition(kPad, HEIGHT - kPad - 20);
   layout.addChild(tfAction_);
 }

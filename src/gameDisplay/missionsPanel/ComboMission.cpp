@@ -26,14 +26,7 @@ ComboMission::ComboMission(
     engine::Informator& board,
     engine::gameFeatures::notificationDirector::NotificationDirector& banners,
     engine::gameFeatures::animations::ExpansionAndMoving& burst, LevelAndXp* levelAndXp)
-    : Mission(std::move(id)),
-      width_(width),
-      money_(&money),
-      stars_(&stars),
-      board_(&board),
-      banners_(&banners),
-      burst_(&burst),
-      levelAndXp_(levelAndXp) {}
+    : Mission(std::move(id), width, money, stars, banners, burst, &board, levelAndXp) {}
 
 ComboMission::~ComboMission() {
   stopListening();
@@ -175,10 +168,8 @@ void ComboMission::onOkTouched() {
   hideOkButton();
   bar_->setVisible(true);
   const auto at = static_cast<std::size_t>(stage_);
-  flyStars(*burst_, starsPrize_);
-  if (at < moneyPrizes_.size()) money_->addSome(moneyPrizes_[at]);
-  stars_->addSome(starsPrize_);
-  if (xpPrizes_ && levelAndXp_ && at < xpPrizes_->size()) levelAndXp_->addXp((*xpPrizes_)[at]);
+  payPrize(at < moneyPrizes_.size() ? moneyPrizes_[at] : 0, starsPrize_,
+           xpPrizes_ && at < xpPrizes_->size() ? (*xpPrizes_)[at] : 0);
   prizeReceived_ = true;
   sendReceivePrize();
   enterStage(stage_ + 1);

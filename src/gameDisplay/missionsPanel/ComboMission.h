@@ -61,13 +61,6 @@ class ComboMission : public Mission {
   void stageMet();
   void onOkTouched() override;
 
-  double width_;
-  engine::Counter* money_;
-  engine::Counter* stars_;
-  engine::Informator* board_;
-  engine::gameFeatures::notificationDirector::NotificationDirector* banners_;
-  engine::gameFeatures::animations::ExpansionAndMoving* burst_;
-  LevelAndXp* levelAndXp_;
   AppString title_, description_;
   std::shared_ptr<velora::Texture> picture_;
   std::uint32_t color_ = 0x444444;

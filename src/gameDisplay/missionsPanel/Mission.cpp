@@ -14,6 +14,7 @@
 #include "engine/ui/PressButtonWithText.h"
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/ExpansionTypes.h"
+#include "gameDisplay/LevelAndXp.h"
 #include "gameDisplay/missionsPanel/MissionAssets.h"
 #include "velora/Image.h"
 #include "velora/Quad.h"
@@ -45,6 +46,26 @@ std::shared_ptr<velora::TextField> lineText(const std::string& text, const char*
 }  // namespace
 
 Mission::Mission(std::string id) : id_(std::move(id)) {}
+
+Mission::Mission(std::string id, double width, engine::Counter& money, engine::Counter& stars,
+                 engine::gameFeatures::notificationDirector::NotificationDirector& banners,
+                 engine::gameFeatures::animations::ExpansionAndMoving& burst,
+                 engine::Informator* board, LevelAndXp* levelAndXp)
+    : width_(width),
+      money_(&money),
+      stars_(&stars),
+      banners_(&banners),
+      burst_(&burst),
+      board_(board),
+      levelAndXp_(levelAndXp),
+      id_(std::move(id)) {}
+
+void Mission::payPrize(double money, int stars, int xp) {
+  if (burst_) flyStars(*burst_, stars);
+  if (money_) money_->addSome(money);
+  if (stars_) stars_->addSome(stars);
+  if (xp != 0 && levelAndXp_) levelAndXp_->addXp(xp);
+}
 
 Mission::~Mission() {
   if (okButton_) okButton_->removeListenersOf(this);

@@ -27,6 +27,9 @@ namespace gameFeatures::animations {
 class ExpansionAndMoving;
 }
 }  // namespace engine
+namespace gameDisplay {
+class LevelAndXp;
+}
 
 namespace gameDisplay::missionsPanel {
 
@@ -45,6 +48,12 @@ class Mission : public PanelItem, public engine::storageSystem::IWithDataArray {
   static constexpr std::uint32_t OK_COLOR = 0x4ACC34;
 
   explicit Mission(std::string id = "");
+  // A mission that pays its prizes and posts its banner through these; the value board and the
+  // experience only where its kind uses them.
+  Mission(std::string id, double width, engine::Counter& money, engine::Counter& stars,
+          engine::gameFeatures::notificationDirector::NotificationDirector& banners,
+          engine::gameFeatures::animations::ExpansionAndMoving& burst,
+          engine::Informator* board = nullptr, LevelAndXp* levelAndXp = nullptr);
   ~Mission() override;
 
   const std::string& getId() const { return id_; }
@@ -96,6 +105,9 @@ class Mission : public PanelItem, public engine::storageSystem::IWithDataArray {
   void showMark(std::shared_ptr<velora::Texture> mark);
   // Sends stars prize stars from the row's star icon to the stars counter.
   void flyStars(engine::gameFeatures::animations::ExpansionAndMoving& burst, int stars);
+  // Pays a prize: the stars fly from the row, money and stars are added, and the experience
+  // where the mission has a level to raise.
+  void payPrize(double money, int stars, int xp = 0);
   virtual void onOkTouched() {}
   // Places a right-column object centred in the row's height.
   void placeRight(velora::DisplayObject& object, double width);
@@ -104,6 +116,14 @@ class Mission : public PanelItem, public engine::storageSystem::IWithDataArray {
   velora::TextField* titleField() const { return title_.get(); }
   velora::TextField* descriptionField() const { return description_.get(); }
   bool rowBuilt() const { return background_ != nullptr; }
+
+  double width_ = 0;
+  engine::Counter* money_ = nullptr;
+  engine::Counter* stars_ = nullptr;
+  engine::gameFeatures::notificationDirector::NotificationDirector* banners_ = nullptr;
+  engine::gameFeatures::animations::ExpansionAndMoving* burst_ = nullptr;
+  engine::Informator* board_ = nullptr;
+  LevelAndXp* levelAndXp_ = nullptr;
 
  private:
   std::string id_;

@@ -17,14 +17,7 @@ SimpleMission::SimpleMission(
     engine::Informator& board,
     engine::gameFeatures::notificationDirector::NotificationDirector& banners,
     engine::gameFeatures::animations::ExpansionAndMoving& burst, LevelAndXp* levelAndXp)
-    : Mission(std::move(id)),
-      width_(width),
-      money_(&money),
-      stars_(&stars),
-      board_(&board),
-      banners_(&banners),
-      burst_(&burst),
-      levelAndXp_(levelAndXp) {}
+    : Mission(std::move(id), width, money, stars, banners, burst, &board, levelAndXp) {}
 
 SimpleMission::~SimpleMission() { stopListening(); }
 
@@ -105,10 +98,7 @@ void SimpleMission::complete() {
 
 void SimpleMission::onOkTouched() {
   if (!isPrizeAwaits()) return;
-  flyStars(*burst_, prizeStars_);
-  money_->addSome(prizeMoney_);
-  stars_->addSome(prizeStars_);
-  if (prizeXp_ != 0 && levelAndXp_) levelAndXp_->addXp(prizeXp_);
+  payPrize(prizeMoney_, prizeStars_, prizeXp_);
   prizeReceived_ = true;
   sendReceivePrize();
   destroyOkButton();

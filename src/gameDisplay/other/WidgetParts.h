@@ -15,7 +15,8 @@ class WidgetParts {
   // A fixed-size text that lets touches pass through to what lies under it.
   static std::shared_ptr<velora::TextField> label(double w, double h, const std::string& s,
                                                   const char* font, double size,
-                                                  std::uint32_t color, velora::HAlign align);
+                                                  std::uint32_t color,
+                                                  velora::HAlign align = velora::HAlign::Left);
 
   // A band of one colour at `alpha` whose outer quarters fade to nothing towards both sides;
   // touches pass through it.

@@ -1,12 +1,9 @@
 #pragma once
 // The rewarded-video card: a watched video pays stars and about 160 seconds of income, and
 // each completed video raises the next star reward by three.
+#include "engine/Counter.h"
+#include "engine/Informator.h"
 #include "gameDisplay/marketPanel/unicalPanel/UnicalBasis.h"
-
-namespace engine {
-class Counter;
-class Informator;
-}  // namespace engine
 
 namespace gameDisplay {
 class AdsDirector;

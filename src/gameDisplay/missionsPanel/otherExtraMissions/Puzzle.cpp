@@ -15,13 +15,7 @@ using engine::utils::LargeNumbers;
 Puzzle::Puzzle(std::string id, double width, engine::Counter& money, engine::Counter& stars,
                engine::gameFeatures::notificationDirector::NotificationDirector& banners,
                std::string code, engine::gameFeatures::animations::ExpansionAndMoving& burst)
-    : Mission(std::move(id)),
-      width_(width),
-      money_(&money),
-      stars_(&stars),
-      banners_(&banners),
-      code_(std::move(code)),
-      burst_(&burst) {}
+    : Mission(std::move(id), width, money, stars, banners, burst), code_(std::move(code)) {}
 
 Puzzle::~Puzzle() { stopTiles(); }
 
@@ -96,9 +90,7 @@ void Puzzle::stopTiles() {
 
 void Puzzle::onOkTouched() {
   if (!isPrizeAwaits()) return;
-  flyStars(*burst_, prizeStars_);
-  money_->addSome(prizeMoney_);
-  stars_->addSome(prizeStars_);
+  payPrize(prizeMoney_, prizeStars_);
   prizeReceived_ = true;
   sendReceivePrize();
   destroyOkButton();

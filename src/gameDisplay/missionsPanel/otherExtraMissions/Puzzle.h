@@ -36,12 +36,7 @@ class Puzzle : public Mission {
   void stopTiles();
   void onOkTouched() override;
 
-  double width_;
-  engine::Counter* money_;
-  engine::Counter* stars_;
-  engine::gameFeatures::notificationDirector::NotificationDirector* banners_;
   std::string code_;
-  engine::gameFeatures::animations::ExpansionAndMoving* burst_;
   std::vector<std::shared_ptr<NumberView>> tiles_;
   std::string title_, description_;
   std::shared_ptr<velora::Texture> picture_;

@@ -18,6 +18,7 @@
 #include "gameDisplay/ResourceCosts.h"
 #include "gameDisplay/ResourceStorage.h"
 #include "gameDisplay/SoundsNames.h"
+#include "gameDisplay/businessesPanel/other/LockLayer.h"
 #include "gameDisplay/businessesPanel/stores/resourcesStore/PriceCoefPanel.h"
 #include "gameDisplay/businessesPanel/stores/resourcesStore/ResourceRect.h"
 #include "velora/Image.h"
@@ -254,19 +255,11 @@ void ResourcesStore::addDecoration(const Decoration& d) {
 void ResourcesStore::buildLockLayer() {
   if (lockLayer_) return;
   const double W = width_, H = HEIGHT;
-  lockLayer_ = std::make_shared<velora::Sprite>();
-  auto back = std::make_shared<velora::Quad>(W, H, 0x373D4B);
-  back->setAlpha(252.0 / 255);
-  lockLayer_->addChild(back);
-  auto line = std::make_shared<velora::Quad>(W, 1, 0x000000);
-  line->setAlpha(0.05);
-  line->setTouchable(false);
-  lockLayer_->addChild(line);
+  lockLayer_ = other::LockLayer::make(W, H);
   auto title = text(W - 20, 16, AppStrings::unlockShoppingCenter.toString(),
                     AppFonts::UNLOCK_TITLE_FONT, 11, 0xffffff);
   title->setPosition(10, H / 2 - 24);
-  title->setAlpha(70.0 / 255);
-  title->setBlendMode(velora::BlendMode::Screen);
+  other::LockLayer::dimTitle(*title);
   lockLayer_->addChild(title);
 
   auto star = std::make_shared<velora::Image>(TextureStorage::tStar());
