@@ -3,16 +3,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
+#include "engine/storageSystem/Data.h"
 #include "gameDisplay/BankPanel.h"
 #include "gameDisplay/GameDisplay.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/MiningPanel.h"
 #include "gameDisplay/ResourceStorage.h"
 #include "gameDisplay/ResourceTypes.h"
+#include "gameDisplay/VorbisPanel.h"
 #include "shot/AdsSheet.h"
 #include "shot/BusinessCardScene.h"
 #include "shot/BusinessesScene.h"
@@ -52,6 +55,22 @@ void startGameThen(velora::Velora& v, std::function<void(gameDisplay::GameDispla
 }
 
 struct Table {
+  Table() {
+    // Every issue out and the magazine open on issue k; --tap the story away first.
+    for (int k = 1; k <= gameDisplay::VorbisPanel::ISSUES; ++k)
+      scenes["vorbisIssue" + std::to_string(k)] = [k](velora::Velora& v) {
+        startGameThen(v, [k](gameDisplay::GameDisplay& game) {
+          auto& vorbis = *game.getVorbisPanel();
+          vorbis.onStop();
+          engine::storageSystem::Data allOut("n5");
+          allOut.putNumber("journalVersion", gameDisplay::VorbisPanel::ISSUES - 1);
+          vorbis.onRestore(allOut);
+          vorbis.onStart();
+          vorbis.goToCover(k - 1);
+          vorbis.show();
+        });
+      };
+  }
   std::map<std::string, SceneRegistry::Builder> scenes{
       {"game", [](velora::Velora& v) { Main::start(v); }},
       {"test", [](velora::Velora& v) { velora::TestScene::build(v); }},
