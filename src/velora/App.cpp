@@ -34,10 +34,9 @@ struct App::Window {
   }
 };
 
-namespace {
-
-void appendUtf8(const char* s, std::u32string& out) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s);
+std::u32string App::characters(const char* utf8) {
+  std::u32string out;
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8);
   while (*p) {
     char32_t c = *p;
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
@@ -46,9 +45,8 @@ void appendUtf8(const char* s, std::u32string& out) {
     for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p) c = (c << 6) | (*p & 0x3F);
     out.push_back(c);
   }
+  return out;
 }
-
-}  // namespace
 
 App::App() : App(Options{}) {}
 App::App(Options options) : options_(std::move(options)) {}
@@ -214,8 +212,7 @@ void App::handle(Velora& v, const void* raw) {
       break;
     }
     case SDL_TEXTINPUT: {
-      std::u32string chars;
-      appendUtf8(e.text.text, chars);
+      std::u32string chars = characters(e.text.text);
       // One character waits for its key's release; the rest (input methods) go at once.
       for (size_t i = 0; i < chars.size(); ++i) {
         if (i == 0 && typed_.empty())

@@ -36,6 +36,8 @@ class App {
 
   // SDL's key to the key code the game reads (letters as capitals, Backspace 8, Shift 16...).
   static std::uint32_t keyCodeOf(int sdlKey);
+  // The characters of UTF-8 text, as text input brings them.
+  static std::u32string characters(const char* utf8);
 
  private:
   struct Window;

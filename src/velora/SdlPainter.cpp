@@ -73,6 +73,55 @@ void boxBlur(std::vector<std::uint8_t>& px, int w, int h, int radius) {
   }
 }
 
+// Straight RGBA pixels of an even w x h at half the size, each the average of the 2 x 2 it
+// covers, weighed by alpha so transparent pixels lend no colour: what a GPU's smoothing
+// samples from a picture shown at exactly half its size.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& px, int w, int h) {
+  int hw = w / 2, hh = h / 2;
+  std::vector<std::uint8_t> out(static_cast<size_t>(hw) * hh * 4);
+  for (int y = 0; y < hh; ++y)
+    for (int x = 0; x < hw; ++x) {
+      int sum[4] = {0, 0, 0, 0};
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const std::uint8_t* p = &px[(static_cast<size_t>(2 * y + dy) * w + 2 * x + dx) * 4];
+          for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
+          sum[3] += p[3];
+        }
+      std::uint8_t* o = &out[(static_cast<size_t>(y) * hw + x) * 4];
+      for (int c = 0; c < 3; ++c)
+        o[c] = static_cast<std::uint8_t>(sum[3] ? (sum[c] + sum[3] / 2) / sum[3] : 0);
+      o[3] = static_cast<std::uint8_t>((sum[3] + 2) / 4);
+    }
+  return out;
+}
+
+// Premultiplied RGBA pixels of w x h smoothly resampled to outW x outH.
+std::vector<std::uint8_t> resized(const std::vector<std::uint8_t>& px, int w, int h, int outW,
+                                  int outH) {
+  std::vector<std::uint8_t> out(static_cast<size_t>(outW) * outH * 4);
+  for (int y = 0; y < outH; ++y) {
+    double sy = std::clamp((y + 0.5) * h / outH - 0.5, 0.0, h - 1.0);
+    int y0 = static_cast<int>(sy), y1 = std::min(y0 + 1, h - 1);
+    double fy = sy - y0;
+    for (int x = 0; x < outW; ++x) {
+      double sx = std::clamp((x + 0.5) * w / outW - 0.5, 0.0, w - 1.0);
+      int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, w - 1);
+      double fx = sx - x0;
+      for (int c = 0; c < 4; ++c) {
+        auto at = [&](int xx, int yy) {
+          return double(px[(static_cast<size_t>(yy) * w + xx) * 4 + c]);
+        };
+        double top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * fx;
+        double bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * fx;
+        out[(static_cast<size_t>(y) * outW + x) * 4 + c] =
+            static_cast<std::uint8_t>(std::lround(top + (bottom - top) * fy));
+      }
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -188,39 +237,43 @@ SDL_Texture* SdlPainter::upload(Texture& root) {
   return handle;
 }
 
-SDL_Texture* SdlPainter::variant(Texture& root, Pixels pixels) {
+SDL_Texture* SdlPainter::variant(Texture& root, Pixels pixels, int halvings) {
   SDL_Surface* s = root.surface();
   if (!s) return nullptr;
-  Variant& v = variants_[{&root, pixels}];
+  Variant& v = variants_[{&root, pixels, halvings}];
   if (v.owner.lock().get() != &root) {
     // Another texture at the same address before: its pixels are no use.
     if (v.handle) SDL_DestroyTexture(v.handle);
     v = {root.weak_from_this(), nullptr, 0};
   }
+  if (v.handle && v.version == root.version()) return v.handle;
   SDL_Surface* shrunk = nullptr;
   SDL_Surface* source = uploadSource(s, shrunk);
-  if (!v.handle)
-    v.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                 source->w, source->h);
-  if (v.handle && v.version != root.version()) {
-    int w = source->w, h = source->h;
-    std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-      const auto* in = static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch;
-      std::uint8_t* out = px.data() + static_cast<size_t>(y) * w * 4;
-      for (int x = 0; x < w * 4; x += 4) {
-        SDL_Color c{in[x], in[x + 1], in[x + 2], in[x + 3]};
-        c = pixels == Pixels::Premultiplied ? premultiplied(c) : darkeningFlat(c);
-        out[x] = c.r;
-        out[x + 1] = c.g;
-        out[x + 2] = c.b;
-        out[x + 3] = c.a;
-      }
-    }
-    SDL_UpdateTexture(v.handle, nullptr, px.data(), w * 4);
-    v.version = root.version();
-  }
+  int w = source->w, h = source->h;
+  std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    std::copy_n(static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch, w * 4,
+                px.data() + static_cast<size_t>(y) * w * 4);
   if (shrunk) SDL_FreeSurface(shrunk);
+  for (int k = 0; k < halvings && w % 2 == 0 && h % 2 == 0; ++k) {
+    px = halved(px, w, h);
+    w /= 2;
+    h /= 2;
+  }
+  if (pixels != Pixels::Straight)
+    for (size_t i = 0; i < px.size(); i += 4) {
+      SDL_Color c{px[i], px[i + 1], px[i + 2], px[i + 3]};
+      c = pixels == Pixels::Premultiplied ? premultiplied(c) : darkeningFlat(c);
+      px[i] = c.r;
+      px[i + 1] = c.g;
+      px[i + 2] = c.b;
+      px[i + 3] = c.a;
+    }
+  if (!v.handle)
+    v.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!v.handle) return nullptr;
+  SDL_UpdateTexture(v.handle, nullptr, px.data(), w * 4);
+  v.version = root.version();
   return v.handle;
 }
 
@@ -273,10 +326,38 @@ void SdlPainter::splitForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, cons
   }
 }
 
+void SdlPainter::alignTexelsForSoftware(SDL_Texture* texture, bool giveBack) {
+  // SDL's software renderer cuts texture coordinates down to whole texels and then takes one
+  // texel off the largest of each triangle; rounded, and that texel given back, each texel
+  // lands where a GPU samples it. It can't be given back at the texture's edge, so pieces cut
+  // from one picture (tiles, clips) keep it all alike.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (tw < 1 || th < 1) return;
+  for (size_t i = 0; i + 2 < flat_.size(); i += 3) {
+    SDL_Vertex* tri = &flat_[i];
+    for (int axis = 0; axis < 2; ++axis) {
+      const double side = axis == 0 ? tw : th;
+      double t[3];
+      for (int k = 0; k < 3; ++k)
+        t[k] = std::floor((axis == 0 ? tri[k].tex_coord.x : tri[k].tex_coord.y) * side + 0.5);
+      double hi = std::max({t[0], t[1], t[2]}), lo = std::min({t[0], t[1], t[2]});
+      for (int k = 0; k < 3; ++k) {
+        // It takes no coordinate past the texture's edge.
+        if (giveBack && hi > lo && t[k] == hi && hi < side) t[k] += 1;
+        float u = t[k] >= side ? 1.0f : static_cast<float>((t[k] + 0.25) / side);
+        (axis == 0 ? tri[k].tex_coord.x : tri[k].tex_coord.y) = u;
+      }
+    }
+  }
+}
+
 bool SdlPainter::pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL_Color)) {
   SDL_Texture* texture = nullptr;
   if (batchSdl_) {
-    texture = pixels == Pixels::Straight ? batchSdl_ : variant(*batchTexture_, pixels);
+    texture = pixels == Pixels::Straight && batchHalvings_ == 0
+                  ? batchSdl_
+                  : variant(*batchTexture_, pixels, batchHalvings_);
     if (!texture) return false;
     SDL_SetTextureScaleMode(texture, batchSmoothing_ == TextureSmoothing::None
                                          ? SDL_ScaleModeNearest
@@ -291,13 +372,27 @@ bool SdlPainter::pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL
     for (SDL_Vertex& v : passVertices_) v.color = colour(v.color);
     vertices = &passVertices_;
   }
-  if (software_ && texture) {
+  if (software_) {
     // SDL's software triangles overflow on large textured triangles; smaller pieces draw the
     // same picture.
     flat_.clear();
-    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
-      splitForSoftware((*vertices)[indices_[i]], (*vertices)[indices_[i + 1]],
-                       (*vertices)[indices_[i + 2]], 0);
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+      const SDL_Vertex &a = (*vertices)[indices_[i]], &b = (*vertices)[indices_[i + 1]],
+                       &c = (*vertices)[indices_[i + 2]];
+      if (texture) {
+        splitForSoftware(a, b, c, 0);
+      } else {
+        flat_.push_back(a);
+        flat_.push_back(b);
+        flat_.push_back(c);
+      }
+    }
+    // It cuts positions down to whole pixels; rounded, edges fall on the pixels a GPU fills.
+    for (SDL_Vertex& v : flat_) {
+      v.position.x = std::floor(v.position.x + 0.5f);
+      v.position.y = std::floor(v.position.y + 0.5f);
+    }
+    if (texture) alignTexelsForSoftware(texture, !batchCut_);
     SDL_RenderGeometry(renderer_, texture, flat_.data(), static_cast<int>(flat_.size()), nullptr,
                        0);
   } else {
@@ -314,6 +409,7 @@ void SdlPainter::flush() {
     // Disposed since it was batched: its SDL texture is gone, so drop what used it.
     vertices_.clear();
     indices_.clear();
+    batchCut_ = false;
     return;
   }
   switch (batchBlend_) {
@@ -339,26 +435,67 @@ void SdlPainter::flush() {
   trianglesSubmitted_ += static_cast<int>(indices_.size() / 3);
   vertices_.clear();
   indices_.clear();
+  batchCut_ = false;
 }
 
 void SdlPainter::setBatch(const std::shared_ptr<Texture>& root, BlendMode blend,
-                          TextureSmoothing smoothing) {
+                          TextureSmoothing smoothing, int halvings) {
   if (blend == BlendMode::Auto) blend = BlendMode::Normal;
   if (!root) smoothing = TextureSmoothing::Bilinear;  // means nothing for flat colour
   if (smoothing == TextureSmoothing::Trilinear) smoothing = TextureSmoothing::Bilinear;
-  if (root == batchTexture_ && blend == batchBlend_ && smoothing == batchSmoothing_) return;
+  if (root == batchTexture_ && blend == batchBlend_ && smoothing == batchSmoothing_ &&
+      halvings == batchHalvings_)
+    return;
   flush();
   batchTexture_ = root;
   batchSdl_ = root ? upload(*root) : nullptr;
   batchBlend_ = blend;
   batchSmoothing_ = smoothing;
+  batchHalvings_ = halvings;
 }
 
 SDL_Vertex SdlPainter::toSdl(const ClipVertex& v) const {
   auto ch = [](double c) { return static_cast<Uint8>(std::clamp(std::lround(c), 0L, 255L)); };
-  return SDL_Vertex{{float(v.x * scale_ + offsetX_), float(v.y * scale_ + offsetY_)},
-                    {ch(v.r), ch(v.g), ch(v.b), ch(v.a)},
-                    {float(v.u), float(v.v)}};
+  double x = v.x * scale_ + offsetX_, y = v.y * scale_ + offsetY_;
+  if (snap_) {
+    x = std::floor(x + 0.5);
+    y = std::floor(y + 0.5);
+  }
+  return SDL_Vertex{
+      {float(x), float(y)}, {ch(v.r), ch(v.g), ch(v.b), ch(v.a)}, {float(v.u), float(v.v)}};
+}
+
+SdlPainter::TexelMap SdlPainter::texelMap(const Texture& root, const Vertex* vertices,
+                                          int vertexCount, const int* indices,
+                                          int indexCount) const {
+  const double tw = root.pixelWidth(), th = root.pixelHeight();
+  constexpr double SLACK = 0.01;
+  TexelMap map;
+  bool first = true;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
+    if (ia < 0 || ib < 0 || ic < 0 || ia >= vertexCount || ib >= vertexCount || ic >= vertexCount)
+      continue;
+    const Vertex &a = vertices[ia], &b = vertices[ib], &c = vertices[ic];
+    // Pixels to texels over the triangle: T P^-1.
+    double x1 = (b.x - a.x) * scale_, y1 = (b.y - a.y) * scale_;
+    double x2 = (c.x - a.x) * scale_, y2 = (c.y - a.y) * scale_;
+    double u1 = (b.u - a.u) * tw, v1 = (b.v - a.v) * th, u2 = (c.u - a.u) * tw,
+           v2 = (c.v - a.v) * th;
+    double det = x1 * y2 - x2 * y1;
+    if (std::abs(det) < 1e-9) continue;
+    double dudx = (u1 * y2 - u2 * y1) / det, dudy = (u2 * x1 - u1 * x2) / det;
+    double dvdx = (v1 * y2 - v2 * y1) / det, dvdy = (v2 * x1 - v1 * x2) / det;
+    double k = std::sqrt(std::abs(dudx * dvdy - dudy * dvdx));
+    if (first) {
+      map.perPixel = k;
+      first = false;
+    }
+    if (std::abs(dudy) > SLACK * k || std::abs(dvdx) > SLACK * k ||
+        std::abs(dudx - dvdy) > SLACK * k || std::abs(k - map.perPixel) > SLACK * k)
+      map.axisAligned = false;
+  }
+  return map;
 }
 
 void SdlPainter::submit(const std::vector<ClipVertex>& fan) {
@@ -395,6 +532,7 @@ std::vector<SdlPainter::ClipVertex> SdlPainter::clipTriangle(const ClipVertex tr
 }
 
 void SdlPainter::addTriangle(const ClipVertex tri[3], bool repeat) {
+  batchCut_ = true;
   std::vector<std::vector<ClipVertex>> pieces;
   if (repeat) {
     // SDL can't wrap texture coordinates, so cut the triangle at every texture boundary
@@ -463,7 +601,26 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
     root = texture->root();
     if (!root->surface()) return;
   }
-  setBatch(root, blend, smoothing);
+  // A picture shown at its own pixel size lands on whole pixels, so each texel fills one pixel
+  // instead of being smeared over two by the GPU's smoothing: sharp, and the same on every
+  // renderer.
+  // One shown at exactly a half or a quarter of its size is drawn the same way from a copy
+  // averaged down to that size, which is what the GPU's smoothing shows of it.
+  snap_ = false;
+  int halvings = 0;
+  if (root) {
+    TexelMap map = texelMap(*root, vertices, vertexCount, indices, indexCount);
+    for (int k = 0; k <= 2; ++k) {
+      int side = 1 << k;
+      bool even = root->pixelWidth() % side == 0 && root->pixelHeight() % side == 0;
+      if (map.axisAligned && even && std::abs(map.perPixel / side - 1) <= 0.01 &&
+          (k == 0 || smoothing != TextureSmoothing::None)) {
+        snap_ = true;
+        halvings = k;
+      }
+    }
+  }
+  setBatch(root, blend, smoothing, halvings);
   if (root && batchSdl_ && root->gpuVersion != root->version()) {
     // The pixels changed since the upload (a glyph atlas grew): what is batched was meant
     // for the old pixels, so submit it first.
@@ -593,6 +750,15 @@ bool SdlPainter::drawCached(const void* key, const Rect& stageRegion, double res
     // The target holds colours already multiplied by alpha: blur that, then go back to
     // straight alpha for the texture.
     boxBlur(px, w, h, static_cast<int>(std::lround(blur * k / 2)));
+    // Made smooth at full size here, the picture is drawn pixel for pixel: the same on every
+    // renderer, where a GPU would smooth it and the software renderer show its blocks.
+    int fullW = std::max(1, static_cast<int>(std::ceil(stageRegion.width * oldScale)));
+    int fullH = std::max(1, static_cast<int>(std::ceil(stageRegion.height * oldScale)));
+    if (fullW != w || fullH != h) {
+      px = resized(px, w, h, fullW, fullH);
+      w = fullW;
+      h = fullH;
+    }
     std::vector<std::uint32_t> rgba(static_cast<size_t>(w) * h);
     for (size_t i = 0; i < rgba.size(); ++i) {
       std::uint32_t r = px[i * 4], g = px[i * 4 + 1], b = px[i * 4 + 2], a = px[i * 4 + 3];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "velora/Painter.h"
@@ -85,19 +86,31 @@ class SdlPainter : public Painter {
   // The surface the renderer gets of s: s itself, or a smaller copy in `shrunk` (the caller
   // frees it) where the renderer can't draw one that large.
   SDL_Surface* uploadSource(SDL_Surface* s, SDL_Surface*& shrunk) const;
-  SDL_Texture* variant(Texture& root, Pixels pixels);
+  // Pixels made for a blend mode, averaged down to half their size `halvings` times.
+  SDL_Texture* variant(Texture& root, Pixels pixels, int halvings);
   void dropStaleVariants();
   // Draws the batch once with these pixels, blend and vertex colours (null keeps them);
   // false when the renderer can't.
   bool pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL_Color));
+  void alignTexelsForSoftware(SDL_Texture* texture, bool giveBack);
   void applyClipRect();
   bool clippedAway() const;
   void submit(const std::vector<ClipVertex>& fan);
-  void setBatch(const std::shared_ptr<Texture>& root, BlendMode blend, TextureSmoothing smoothing);
+  void setBatch(const std::shared_ptr<Texture>& root, BlendMode blend, TextureSmoothing smoothing,
+                int halvings);
   void addTriangle(const ClipVertex tri[3], bool repeat);
   SDL_Vertex toSdl(const ClipVertex& v) const;
+  // How a draw maps output pixels to texels: texels per pixel (of its first triangle), and
+  // whether every triangle maps axis to axis at that one scale.
+  struct TexelMap {
+    double perPixel = 1;
+    bool axisAligned = true;
+  };
+  TexelMap texelMap(const Texture& root, const Vertex* vertices, int vertexCount,
+                    const int* indices, int indexCount) const;
 
   bool software_ = false;
+  bool snap_ = false;  // positions of the draw being added go to whole pixels
   std::vector<SDL_Vertex> flat_;
   SDL_Renderer* renderer_;
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
@@ -110,10 +123,12 @@ class SdlPainter : public Painter {
   SDL_Texture* batchSdl_ = nullptr;
   BlendMode batchBlend_ = BlendMode::Normal;
   TextureSmoothing batchSmoothing_ = TextureSmoothing::Bilinear;
+  int batchHalvings_ = 0;
+  bool batchCut_ = false;  // the batch holds pieces cut from a picture
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_Vertex> passVertices_;
-  std::map<std::pair<const Texture*, Pixels>, Variant> variants_;
+  std::map<std::tuple<const Texture*, Pixels, int>, Variant> variants_;
 
   std::vector<std::weak_ptr<Texture>> uploaded_;
   std::map<const void*, Cached> cache_;

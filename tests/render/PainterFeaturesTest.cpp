@@ -75,6 +75,14 @@ const std::vector<Case>& cases() {
        [](SdlPainter& p) {
          quad(p, pattern(200, 200), {20, 30, 200, 200}, ~0u);
        }},
+      // Pictures and glyphs land between pixels; a quarter-size one is averaged down.
+      {"betweenPixels",
+       [](SdlPainter& p) {
+         quad(p, pattern(100, 100), {10.4, 20.6, 100, 100}, ~0u);
+         quad(p, pattern(100, 100), {130.7, 10.2, 100, 100}, 0xffffffa0);
+         quad(p, pattern(200, 200), {20.3, 140.5, 50, 50}, ~0u);
+         quad(p, pattern(200, 200), {90.5, 140.5, 100, 100}, ~0u);
+       }},
       // The software renderer samples the nearest texel, so smoothing shows as steps: small
       // ones on a picture without hard edges.
       {"scaledUpSmooth",

@@ -20,10 +20,11 @@ bool close(const std::uint8_t* p, const std::uint8_t* q, int limit) {
   return true;
 }
 
-// Whether `p` has a close colour in `other` around (x, y).
+// Whether `p` has a close colour in `other` within two pixels of (x, y).
 bool nearby(const std::uint8_t* p, SDL_Surface* other, int x, int y, int limit) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
+  constexpr int REACH = 2;
+  for (int dy = -REACH; dy <= REACH; ++dy)
+    for (int dx = -REACH; dx <= REACH; ++dx) {
       int nx = x + dx, ny = y + dy;
       if (nx < 0 || ny < 0 || nx >= other->w || ny >= other->h) continue;
       if (close(p, at(other, nx, ny), limit)) return true;

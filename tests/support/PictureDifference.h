@@ -13,9 +13,9 @@ struct PictureDifference {
 };
 
 // RGBA32 pictures; a pixel differs when a colour channel differs by more than fuzz (0..1) of
-// its range, unless an edge moved: the other picture has a close colour within one pixel, as
-// anti-aliasing and rasterization rules of two renderers place edges a pixel apart. Pictures of
-// different sizes differ everywhere.
+// its range, unless an edge moved: each picture has the other's colour within two pixels, as
+// smoothing, anti-aliasing and rounding to whole texels place two renderers' edges up to a
+// pixel or two apart. Pictures of different sizes differ everywhere.
 PictureDifference comparePictures(SDL_Surface* a, SDL_Surface* b, double fuzz);
 
 }  // namespace testsupport

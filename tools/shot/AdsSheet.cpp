@@ -6,12 +6,9 @@
 
 #include "AppFontFaces.h"
 #include "AppFonts.h"
-#include "AppStrings.h"
 #include "Main.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "gameDisplay/InterstitialCap.h"
 #include "gameDisplay/marketPanel/VideoLoadingPanel.h"
-#include "platform/Device.h"
 #include "platform/TestAdvertisement.h"
 #include "velora/Quad.h"
 #include "velora/TextField.h"
@@ -51,8 +48,6 @@ std::shared_ptr<velora::Sprite> phone(velora::Stage& stage, int column, int row,
 
 void AdsSheet::build(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
-  engine::appStringsSystem::AppStringsControl::setLang(platform::Device::languageCode());
   Main::animClock = &v.juggler();
   velora::Stage& s = v.stage();
   s.setColor(0x1E2430);

@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "AppFontFaces.h"
-#include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
 #include "engine/Settings.h"
 #include "engine/SoundPlayer.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "engine/gameFeatures/animations/PopUpText.h"
 #include "gameDisplay/Business.h"
 #include "gameDisplay/BusinessControlPanel.h"
@@ -23,7 +21,6 @@
 #include "gameDisplay/SettingsKeys.h"
 #include "gameDisplay/SoundController.h"
 #include "gameDisplay/Upgrades.h"
-#include "platform/Device.h"
 #include "velora/Quad.h"
 #include "velora/Velora.h"
 
@@ -60,8 +57,6 @@ struct World : velora::Sprite {
 
 void BusinessCardScene::build(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
-  engine::appStringsSystem::AppStringsControl::setLang(platform::Device::languageCode());
   auto w = std::make_shared<World>();
   v.juggler().add(w->juggler);
   Main::animClock = w->juggler.get();

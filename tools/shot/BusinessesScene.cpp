@@ -3,11 +3,9 @@
 #include <memory>
 
 #include "AppFontFaces.h"
-#include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "engine/ui/stackScroll/StackScroll.h"
 #include "gameDisplay/Activators.h"
 #include "gameDisplay/Business.h"
@@ -56,7 +54,6 @@ struct World : velora::Sprite {
 
 World& build(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
   auto w = std::make_shared<World>();
   v.juggler().add(w->juggler);
   Main::animClock = w->juggler.get();

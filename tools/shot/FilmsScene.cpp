@@ -3,13 +3,10 @@
 #include <memory>
 
 #include "AppFontFaces.h"
-#include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "gameDisplay/filmsPanel/FilmsPanel.h"
-#include "platform/Device.h"
 #include "velora/Quad.h"
 #include "velora/Random.h"
 #include "velora/Velora.h"
@@ -39,8 +36,6 @@ void chooseThemes(gameDisplay::filmsPanel::FilmsPanel& panel, double budget) {
 
 World& build(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
-  engine::appStringsSystem::AppStringsControl::setLang(platform::Device::languageCode());
   velora::Random::seed(11);
   auto w = std::make_shared<World>();
   v.juggler().add(w->juggler);

@@ -7,8 +7,6 @@
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
-#include "engine/appStringsSystem/Languages.h"
 #include "engine/notificationsCenter/NotificationsCenter.h"
 #include "engine/storageSystem/Storage.h"
 #include "gameDisplay/BottomPanel.h"
@@ -19,7 +17,6 @@
 #include "gameDisplay/ResourceTypes.h"
 #include "gameDisplay/TopPanel.h"
 #include "gameDisplay/bottomPanel/Panel.h"
-#include "platform/Device.h"
 #include "platform/MemoryStore.h"
 #include "velora/Quad.h"
 #include "velora/Velora.h"
@@ -54,9 +51,6 @@ struct World : velora::Sprite {
 
 void FrameScene::build(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
-  engine::appStringsSystem::AppStringsControl::setLang(
-      engine::appStringsSystem::Languages::pick(platform::Device::languageCode(), ""));
   auto& stage = v.stage();
   const double w = stage.stageWidth();
   const double h = stage.stageHeight();

@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "AppFontFaces.h"
-#include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "engine/ui/stackScroll/StackScroll.h"
 #include "gameDisplay/ActivatorIds.h"
 #include "gameDisplay/Activators.h"
@@ -47,7 +45,6 @@ struct World : velora::Sprite {
 
 void MainPanelScene::build(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
   auto w = std::make_shared<World>();
   v.juggler().add(w->juggler);
   Main::animClock = w->juggler.get();

@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "AppFontFaces.h"
-#include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
 #include "engine/Settings.h"
 #include "engine/SoundPlayer.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "engine/ui/stackScroll/StackScroll.h"
 #include "gameDisplay/Business.h"
 #include "gameDisplay/BusinessesPanel.h"
@@ -65,7 +63,6 @@ struct World : velora::Sprite {
 
 World& build(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
   auto w = std::make_shared<World>();
   v.juggler().add(w->juggler);
   Main::animClock = w->juggler.get();

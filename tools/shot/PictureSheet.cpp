@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "AppFontFaces.h"
-#include "AppStrings.h"
 #include "Main.h"
 #include "TextureStorage.h"
 #include "engine/Counter.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/ResourceIcons.h"
 #include "gameDisplay/ResourceTypes.h"
 #include "gameDisplay/Upgrades.h"
 #include "gameDisplay/upgrades/UpgradeCard.h"
-#include "platform/Device.h"
 #include "velora/Image.h"
 #include "velora/Quad.h"
 #include "velora/Sprite.h"
@@ -237,8 +234,6 @@ void PictureSheet::buildLargeIcons(velora::Velora& v) {
 }
 
 void PictureSheet::buildUpgradePictures(velora::Velora& v) {
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
-  engine::appStringsSystem::AppStringsControl::setLang(platform::Device::languageCode());
   auto root = sheetRoot(v, 0xf6f2ea);
   add(*root, label("Upgrade pictures at their size on the business card", kCanvasW, 8, 0x2e2a36), 0,
       4);

@@ -3,20 +3,17 @@
 #include <memory>
 
 #include "AppFontFaces.h"
-#include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
 #include "engine/Settings.h"
 #include "engine/SoundPlayer.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "gameDisplay/PyramidPanel.h"
 #include "gameDisplay/SettingsKeys.h"
 #include "gameDisplay/SoundController.h"
 #include "gameDisplay/other/BidPercentsPanel.h"
 #include "gameDisplay/other/SimpleTextButton.h"
 #include "gameDisplay/pyramidPanel/PyramidItem.h"
-#include "platform/Device.h"
 #include "platform/SilentAudio.h"
 #include "shot/GameBackdrop.h"
 #include "velora/Random.h"
@@ -56,8 +53,6 @@ void tapOn(velora::Velora& v, const velora::DisplayObject& o, double x, double y
 
 void PyramidScene::build(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
-  engine::appStringsSystem::AppStringsControl::setLang(platform::Device::languageCode());
   velora::Random::seed(7);
   auto w = std::make_shared<World>();
   v.juggler().add(w->juggler);

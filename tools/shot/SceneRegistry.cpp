@@ -73,7 +73,12 @@ struct Table {
   }
   std::map<std::string, SceneRegistry::Builder> scenes{
       {"game", [](velora::Velora& v) { Main::start(v); }},
-      {"test", [](velora::Velora& v) { velora::TestScene::build(v); }},
+      // The framework's own sheet, laid out on a canvas of its own.
+      {"test",
+       [](velora::Velora& v) {
+         v.stage().setStageSize(540, 960);
+         velora::TestScene::build(v);
+       }},
       {"ads", AdsSheet::build},
       {"controls", ControlsSheet::build},
       {"consent", ConsentScene::build},

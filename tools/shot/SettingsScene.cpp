@@ -4,7 +4,6 @@
 
 #include "AppFontFaces.h"
 #include "AppSettings.h"
-#include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
@@ -14,7 +13,6 @@
 #include "gameDisplay/SettingsKeys.h"
 #include "gameDisplay/miniGame3cup/MiniGame3cup.h"
 #include "gameDisplay/settingsPanel/SettingsPanel.h"
-#include "platform/Device.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/Url.h"
 #include "shot/GameBackdrop.h"
@@ -41,8 +39,6 @@ struct World : velora::Sprite {
 
 World& start(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
-  engine::appStringsSystem::AppStringsControl::setLang(platform::Device::languageCode());
   // Link taps in a shot open no browser.
   platform::Url::setOpener(std::make_shared<platform::RecordingUrlOpener>());
   auto w = std::make_shared<World>();
@@ -61,7 +57,7 @@ void SettingsScene::buildSettings(velora::Velora& v) {
   World& w = start(v);
   w.settings.setValue(gameDisplay::SettingsKeys::MUSIC_ENABLED, 0);
   w.settings.setValue(gameDisplay::SettingsKeys::SOUND_ENABLED, 1);
-  AppSettings::customLang = "en";
+  AppSettings::customLang = engine::appStringsSystem::AppStringsControl::getCurLang();
   auto panel = std::make_shared<gameDisplay::settingsPanel::SettingsPanel>(
       v.stage().stageWidth(), v.stage().stageHeight(), w.settings, w.board);
   panel->onStart();

@@ -7,7 +7,6 @@
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "Main.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "gameDisplay/ResourceTypes.h"
 #include "gameDisplay/other/BidPercentsPanel.h"
 #include "gameDisplay/other/FillButton.h"
@@ -60,7 +59,6 @@ std::shared_ptr<velora::Quad> gradient(double w, double h, std::uint32_t top,
 
 void WidgetSheet::build(velora::Velora& v) {
   AppFontFaces::registerAll();
-  engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
   Main::animClock = &v.juggler();
   velora::Clock& clock = velora::Clock::current();
   velora::Stage& stage = v.stage();
