@@ -48,8 +48,11 @@ bool Offscreen::startDisplay() {
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (hasNoDisplay(driver)) {
-    SDL_SetError("SDL runs the %s video driver, which has no display (unset SDL_VIDEODRIVER)",
-                 driver);
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked)
+      SDL_SetError("SDL_VIDEODRIVER=%s has no display; unset it", asked);
+    else
+      SDL_SetError("no display (DISPLAY is not set; run it under xvfb-run)");
     return false;
   }
   return true;
