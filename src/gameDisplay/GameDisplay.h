@@ -129,6 +129,11 @@ class GameDisplay : public engine::displaySystem::Display {
   engine::Counter* getStars() const { return stars_.get(); }
   engine::Informator* getInformator() const { return informator_.get(); }
   ResourceStorage* getResourceStorage() const { return resources_.get(); }
+  Managers* getManagers() const { return managers_.get(); }
+  Upgrades* getUpgrades() const { return upgrades_.get(); }
+  Activators* getActivators() const { return activators_.get(); }
+  PlayerInfo* getPlayerInfo() const { return playerInfo_.get(); }
+  LevelAndXp* getLevelAndXp() const { return levelAndXp_.get(); }
   velora::Sprite* getMainLayout() const { return mainLayout_.get(); }
   TopPanel* getTopPanel() const { return topPanel_.get(); }
   MiningPanel* getMiningPanel() const { return miningPanel_.get(); }

@@ -3,18 +3,48 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+#include <random>
+#include <set>
 
 #include "AppSettings.h"
 #include "AppStrings.h"
 #include "Main.h"
 #include "MainVelora.h"
 #include "engine/Counter.h"
+#include "engine/Informator.h"
+#include "engine/Settings.h"
+#include "gameDisplay/Activator.h"
+#include "gameDisplay/Activators.h"
+#include "gameDisplay/BankPanel.h"
+#include "gameDisplay/BunnyIds.h"
+#include "gameDisplay/Business.h"
+#include "gameDisplay/BusinessesPanel.h"
 #include "gameDisplay/GameDisplay.h"
+#include "gameDisplay/InformatorNames.h"
+#include "gameDisplay/LevelAndXp.h"
+#include "gameDisplay/Manager.h"
+#include "gameDisplay/Managers.h"
+#include "gameDisplay/MarketPanel.h"
+#include "gameDisplay/PlayerInfo.h"
+#include "gameDisplay/PyramidPanel.h"
+#include "gameDisplay/SettingsKeys.h"
 #include "gameDisplay/TopPanel.h"
+#include "gameDisplay/Upgrade.h"
+#include "gameDisplay/Upgrades.h"
+#include "gameDisplay/bankPanel/BankCredits.h"
+#include "gameDisplay/bankPanel/TariffView.h"
+#include "gameDisplay/marketPanel/buyerOfferViews/BuyerOfferView4.h"
+#include "gameDisplay/other/BidPercentsPanel.h"
+#include "gameDisplay/other/SimpleTextButton.h"
+#include "gameDisplay/pyramidPanel/PyramidItem.h"
 #include "gameDisplay/topPanel/SaveAnim.h"
 #include "platform/Audio.h"
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
+#include "platform/StoreValueCodec.h"
 #include "support/GameHarness.h"
 #include "velora/Velora.h"
 
@@ -216,4 +246,251 @@ TEST_F(SavingOnDisk, SavesThatCannotBeOpenedTurnSavingOffAndSaySo) {
   EXPECT_FALSE(game.ui().findText(AppStrings::saveFailed.toString()));
   EXPECT_TRUE(std::filesystem::is_directory(dbPath()));
   EXPECT_EQ(asideCount(), 0);
+}
+
+namespace {
+
+// The game store's records as they lie in the database: name to the bytes of its record.
+std::map<std::string, std::string> savedRecords(platform::PersistentStore& device) {
+  std::map<std::string, std::string> out;
+  std::optional<platform::StoreValue> game = device.read(GameDisplay::STORAGE_NAME);
+  if (!game || !game->list()) return out;
+  for (const platform::StoreValue& record : *game->list())
+    out[*(*record.list())[0].string()] = *platform::StoreValueCodec::encode(record);
+  return out;
+}
+
+// A run of play that leaves a mark in every record it can reach through the game's own calls.
+void play(GameHarness& run) {
+  GameDisplay& g = *run.game();
+  g.getMoney()->setNumber(1e15);
+  g.getStars()->setNumber(5000);
+  run.advance(1000);
+  for (gameDisplay::Business* b : g.getBusinessPanel()->getBusinesses()) {
+    b->onUnlockTouch();
+    for (int i = 0; i < 12; ++i) b->onUpgradeTouch();
+    b->onTouch();
+  }
+  // Hire the first manager and appoint him.
+  gameDisplay::Manager& manager = *g.getManagers()->getManagers().front();
+  manager.tryUnlock();
+  g.getBusinessPanel()->getBusinesses().front()->setManager(&manager);
+  g.getBusinessPanel()->getBusinesses().front()->changeName("My burgers");
+  run.advance(6000);
+  for (const auto& u : g.getUpgrades()->getUpgrades()) u->tryBuy();
+  for (const auto& a : g.getActivators()->getActivators()) {
+    a->tryUnlock();
+    a->activate();
+  }
+  g.getPlayerInfo()->changeName("Tester");
+  g.getSettings()->setValue(gameDisplay::SettingsKeys::MUSIC_ENABLED, 0);
+  g.getLevelAndXp()->addXp(500);
+  g.getBankPanel()->getBank().takeCredit(0);
+  g.getInformator()->changeValue(gameDisplay::InformatorNames::LAST_TOUCHED_BUNNY,
+                                 gameDisplay::BunnyIds::BANK_PANEL);
+  if (!g.getMarketPanel()->getOfferViews().empty())
+    g.getMarketPanel()->sell(*g.getMarketPanel()->getOfferViews().front());
+  // A game of the pyramid.
+  g.getPyramidPanel()->show();
+  run.advance(500);
+  run.ui().tap(g.getPyramidPanel()->getBidPicker());
+  run.ui().tap(g.getPyramidPanel()->getPlayButton());
+  run.advance(500);
+  run.ui().tap(g.getPyramidPanel()->getItem(0));
+  run.advance(3000);
+  g.getPyramidPanel()->hide();
+  // Over five minutes of play: missions, the magazine, the rivals, the story and the statistics
+  // go on.
+  run.advance(310000);
+}
+
+}  // namespace
+
+TEST_F(SavingOnDisk, EveryRecordComesBackAndIsWrittenAgainByteForByte) {
+  std::map<std::string, std::string> fresh, played, again;
+  {
+    GameHarness::Options run;
+    run.device = database();
+    GameHarness first(run);
+    first.bootToGame();
+    first.game()->getTopPanel()->saveQuietly();
+    fresh = savedRecords(first.device());
+    play(first);
+    Main::quit();
+    played = savedRecords(first.device());
+  }
+  {
+    GameHarness::Options run;
+    run.device = database();
+    GameHarness second(run);
+    second.bootToGame();
+    Main::quit();
+    again = savedRecords(second.device());
+    EXPECT_TRUE(second.device().takeNewTroubles().empty());
+  }
+  ASSERT_EQ(played.size(), 22u);
+  std::vector<std::string> unchanged;
+  for (const auto& [name, bytes] : played) {
+    if (fresh[name] == bytes) unchanged.push_back(name);
+    // The rivals take one step at every start, so theirs is the one record a start rewrites.
+    if (name == "n1_5") continue;
+    EXPECT_EQ(again[name], bytes) << name;
+  }
+  // What this play may not reach: no star item, the run flag of the ads, the fan bonus, and the
+  // bank's loans when the income is still too small for one.
+  const std::set<std::string> mayStay = {"n11", "n14", "n16", "n3"};
+  for (const std::string& name : unchanged) EXPECT_TRUE(mayStay.count(name)) << name;
+}
+
+namespace {
+
+using platform::StoreList;
+using platform::StoreValue;
+
+// A played game's saves, made once for the hostile runs below.
+std::shared_ptr<platform::MemoryStore> playedSaves() {
+  static std::shared_ptr<platform::MemoryStore> saves = [] {
+    auto s = std::make_shared<platform::MemoryStore>();
+    GameHarness::Options run;
+    run.saves = s;
+    GameHarness game(run);
+    game.bootToGame();
+    play(game);
+    Main::quit();
+    return s;
+  }();
+  return saves;
+}
+
+StoreValue nestedDeep(int depth) {
+  StoreValue v(1.0);
+  for (int i = 0; i < depth; ++i) v = StoreValue(StoreList{std::move(v)});
+  return v;
+}
+
+// Every kind of value a damaged or edited save may hold where the game wrote something else.
+std::vector<StoreValue> hostileValues() {
+  const double inf = std::numeric_limits<double>::infinity();
+  return {std::nan(""),
+          inf,
+          -inf,
+          1e308,
+          -1e308,
+          -1.0,
+          -0.5,
+          2147483648.0,
+          -2147483649.0,
+          StoreValue("x"),
+          StoreValue(true),
+          StoreValue(),
+          StoreValue(StoreList{})};
+}
+
+// Replaces the leaves of a value tree (every value that is no list) with what pick gives.
+void replaceLeaves(StoreValue& v, const std::function<void(StoreValue&)>& pick) {
+  if (StoreList* l = v.list()) {
+    for (StoreValue& e : *l) replaceLeaves(e, pick);
+  } else {
+    pick(v);
+  }
+}
+
+// The game store with change applied to the values of each record that only names.
+StoreValue changedGameStore(const std::function<void(const std::string&, StoreValue&)>& change) {
+  StoreValue game = *playedSaves()->read(GameDisplay::STORAGE_NAME);
+  for (StoreValue& record : *game.list()) {
+    StoreList& parts = *record.list();
+    change(*parts[0].string(), parts[2]);
+  }
+  return game;
+}
+
+// Boots on the given game store, plays a minute, saves on quit; money and stars stay usable.
+void playOn(const StoreValue& gameStore, const std::string& what) {
+  SCOPED_TRACE(what);
+  auto saves = std::make_shared<platform::MemoryStore>();
+  saves->write("qv3_appSettings", *playedSaves()->read("qv3_appSettings"));
+  saves->write(GameDisplay::STORAGE_NAME, gameStore);
+  GameHarness::Options run;
+  run.saves = saves;
+  GameHarness game(run);
+  ::testing::internal::CaptureStderr();
+  game.bootToGame();
+  ASSERT_TRUE(game.game());
+  game.advance(60000);
+  for (engine::Counter* c : {game.game()->getMoney(), game.game()->getStars()}) {
+    EXPECT_TRUE(std::isfinite(c->getNumber()) && c->getNumber() >= 0) << c->getNumber();
+  }
+  // Purchases still work: with the money for it the burger shop takes an upgrade.
+  gameDisplay::Business& burgers = *game.game()->getBusinessPanel()->getBusinesses().front();
+  const double cost = burgers.getUpgradeCost();
+  EXPECT_TRUE(std::isfinite(cost) && cost >= 0) << cost;
+  if (cost < 1e300) {  // a price saved as 1e308 stays beyond any purse
+    game.game()->getMoney()->setNumber(cost * 2 + 1);
+    burgers.onUpgradeTouch();
+    EXPECT_LT(game.game()->getMoney()->getNumber(), cost * 2 + 1);
+  }
+  Main::quit();
+  ::testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
+
+TEST(SavingHostile, EachHostileValueInEveryNumberOfEveryRecord) {
+  for (const StoreValue& bad : hostileValues()) {
+    const bool number = bad.isNumber();
+    playOn(changedGameStore([&](const std::string&, StoreValue& values) {
+             replaceLeaves(values, [&](StoreValue& leaf) {
+               if (!number || leaf.isNumber()) leaf = bad;
+             });
+           }),
+           "every leaf " + std::string(number ? std::to_string(*bad.number()) : "of a kind"));
+  }
+}
+
+TEST(SavingHostile, EveryRecordWithAllHostileValuesAtOnce) {
+  const std::vector<StoreValue> bad = hostileValues();
+  const StoreValue bigText(std::string(1 << 20, 'W'));
+  const StoreValue deep = nestedDeep(1000);
+  std::vector<std::string> names;
+  const StoreValue played = *playedSaves()->read(GameDisplay::STORAGE_NAME);
+  for (const StoreValue& record : *played.list()) names.push_back(*(*record.list())[0].string());
+  ASSERT_EQ(names.size(), 22u);
+  for (const std::string& target : names) {
+    playOn(changedGameStore([&](const std::string& name, StoreValue& values) {
+             if (name != target) return;
+             std::size_t i = 0;
+             replaceLeaves(values, [&](StoreValue& leaf) {
+               // The first two leaves get the huge ones, the rest take the table in turn.
+               leaf = i == 0 ? bigText : i == 1 ? deep : bad[i % bad.size()];
+               ++i;
+             });
+           }),
+           target);
+  }
+}
+
+TEST(SavingHostile, SeededSingleValueChanges) {
+  const std::vector<StoreValue> bad = hostileValues();
+  for (unsigned seed = 1; seed <= 16; ++seed) {
+    std::mt19937 rng(seed);
+    // Count the leaves, then change one of them.
+    std::size_t leaves = 0;
+    changedGameStore([&](const std::string&, StoreValue& values) {
+      replaceLeaves(values, [&](StoreValue&) { ++leaves; });
+    });
+    const std::size_t target = rng() % leaves;
+    const StoreValue& value = bad[rng() % bad.size()];
+    std::size_t i = 0;
+    std::string where;
+    StoreValue game = changedGameStore([&](const std::string& name, StoreValue& values) {
+      replaceLeaves(values, [&](StoreValue& leaf) {
+        if (i++ == target) {
+          leaf = value;
+          where = name;
+        }
+      });
+    });
+    playOn(game, "seed " + std::to_string(seed) + " in " + where);
+  }
 }
