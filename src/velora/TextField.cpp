@@ -63,6 +63,12 @@ void TextField::setFontSize(double size) {
 void TextField::shrinkToWidth(double maxWidth, double minSize) {
   while (fontSize_ > minSize && textBounds().width > maxWidth) setFontSize(fontSize_ - 0.5);
 }
+
+void TextField::shrinkToFit(double maxWidth, double maxHeight, double minSize) {
+  while (fontSize_ > minSize &&
+         (textBounds().width > maxWidth || textBounds().height > maxHeight || wrapsInsideWord()))
+    setFontSize(fontSize_ - 0.5);
+}
 void TextField::setHAlign(HAlign a) {
   hAlign_ = a;
   invalidate();
@@ -116,10 +122,50 @@ int TextField::numLines() const {
   return lines_;
 }
 
+std::vector<std::vector<Rect>> TextField::inkByLine() const {
+  layout();
+  std::vector<std::vector<Rect>> out;
+  Font& font = FontRegistry::get(fontName_);
+  const double size = fontSize_ > 0 ? fontSize_ : 0;
+  for (const auto& [begin, end] : lineGlyphs_) {
+    std::vector<Rect>& line = out.emplace_back();
+    for (size_t i = begin; i < end; ++i) {
+      if (isSpace(glyphs_[i].cp)) continue;
+      const Rect g = font.glyph(glyphs_[i].cp, size).bounds;
+      if (g.width > 0 && g.height > 0)
+        line.push_back({glyphs_[i].x + g.x, glyphs_[i].y + g.y, g.width, g.height});
+    }
+  }
+  return out;
+}
+
+std::vector<Rect> TextField::glyphInkBounds() const {
+  std::vector<Rect> out;
+  for (const auto& line : inkByLine()) out.insert(out.end(), line.begin(), line.end());
+  return out;
+}
+
+std::vector<Rect> TextField::lineInkBounds() const {
+  std::vector<Rect> out;
+  for (const auto& line : inkByLine()) {
+    Rect all;
+    for (const Rect& g : line) all = all.united(g);
+    if (!all.isEmpty()) out.push_back(all);
+  }
+  return out;
+}
+
+bool TextField::wrapsInsideWord() const {
+  layout();
+  return cutWord_;
+}
+
 void TextField::layout() const {
   if (!dirty_) return;
   dirty_ = false;
   glyphs_.clear();
+  lineGlyphs_.clear();
+  cutWord_ = false;
   placedPpu_ = -1;
   Font& font = FontRegistry::get(fontName_);
   const double size = fontSize_ > 0 ? fontSize_ : 0;
@@ -170,8 +216,9 @@ void TextField::layout() const {
       double kern = prev ? font.kerning(prev, cp, size) : 0;
       if (!isSpace(cp) && penX + a > maxW + 1e-9 && glyphs_.size() > lineBegin) {
         // Wrap at the last space, or inside the word when it has none.
-        size_t cut =
-            lastBreak != std::u32string::npos && lastBreak > lineBegin ? lastBreak : glyphs_.size();
+        const bool atSpace = lastBreak != std::u32string::npos && lastBreak > lineBegin;
+        const size_t cut = atSpace ? lastBreak : glyphs_.size();
+        if (!atSpace) cutWord_ = true;
         closeLine(cut);
         lineBegin = cut;
         // Re-pen what moved to the new line.
@@ -221,6 +268,7 @@ void TextField::layout() const {
       glyphs_[g].x += dx;
       glyphs_[g].y = baseline;
     }
+    lineGlyphs_.emplace_back(l.begin, l.end);
     if (l.width > 0) minX = std::min(minX, dx);
   }
   if (textW <= 0 || text_.empty()) {

@@ -2,6 +2,7 @@
 // A box of UTF-8 text laid out with a registered font's metrics and kerning.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "velora/DisplayObject.h"
@@ -49,10 +50,18 @@ class TextField : public DisplayObject {
 
   // Steps the size down by half units, never below minSize, until the text fits maxWidth.
   void shrinkToWidth(double maxWidth, double minSize);
+  // The same until the text also keeps within maxHeight and wrapping cuts no word.
+  void shrinkToFit(double maxWidth, double maxHeight, double minSize);
 
   // The bounds of the laid-out text in local units (from the pen boxes of the glyphs).
   Rect textBounds() const;
   int numLines() const;
+  // The drawn box of each glyph, and the union of them per line, in local units; blanks and
+  // empty lines give none.
+  std::vector<Rect> glyphInkBounds() const;
+  std::vector<Rect> lineInkBounds() const;
+  // Whether wrapping had to cut a word that did not fit on a line of its own.
+  bool wrapsInsideWord() const;
 
   Rect getBounds(const DisplayObject* targetSpace) const override;
   DisplayObject* hitTest(Point local) override;
@@ -65,6 +74,7 @@ class TextField : public DisplayObject {
   };
   void invalidate() { dirty_ = true; }
   void layout() const;
+  std::vector<std::vector<Rect>> inkByLine() const;
 
   std::string text_, fontName_;
   double fontSize_;
@@ -80,6 +90,8 @@ class TextField : public DisplayObject {
   mutable std::vector<Glyph> glyphs_;
   mutable Rect textBounds_;
   mutable int lines_ = 0;
+  mutable std::vector<std::pair<size_t, size_t>> lineGlyphs_;  // [begin, end) into glyphs_
+  mutable bool cutWord_ = false;
   mutable double layoutW_ = 0, layoutH_ = 0;  // the box after auto-size
   mutable std::vector<PlacedGlyph> placed_;   // per glyph, at placedPpu_
   mutable double placedPpu_ = -1;

@@ -112,3 +112,51 @@ TEST_F(TextFieldTest, ShrinkToWidthStepsDownByHalvesAndStopsAtTheFloor) {
   tf.shrinkToWidth(1000, 6);  // already fits: unchanged
   EXPECT_EQ(tf.fontSize(), 6);
 }
+
+TEST_F(TextFieldTest, TellsWhenWrappingHadToCutAWord) {
+  const struct {
+    const char* text;
+    double width;
+    bool cut;
+  } cases[] = {
+      {"two words", 1000, false},       // one line
+      {"apply the change", 60, false},  // wraps at the blanks
+      {"ПРИМЕНИТЬ", 30, true},          // one word wider than the box
+      {"short averyveryverylongword", 60, true},
+  };
+  for (const auto& c : cases) {
+    TextField tf(c.width, 100, c.text, "fieldSans", 12);
+    EXPECT_EQ(tf.wrapsInsideWord(), c.cut) << c.text;
+  }
+  TextField off(10, 20, "ПРИМЕНИТЬ", "fieldSans", 12);
+  off.setWordWrap(false);
+  EXPECT_FALSE(off.wrapsInsideWord());
+}
+
+TEST_F(TextFieldTest, ShrinkToFitKeepsWordsWholeWithinWidthAndHeight) {
+  TextField tf(60, 30, "Distribute the points", "fieldSans", 14);
+  ASSERT_TRUE(tf.textBounds().height > 30 || tf.wrapsInsideWord());
+  tf.shrinkToFit(60, 30, 5);
+  EXPECT_LE(tf.textBounds().width, 60);
+  EXPECT_LE(tf.textBounds().height, 30);
+  EXPECT_FALSE(tf.wrapsInsideWord());
+  EXPECT_LT(tf.fontSize(), 14);
+  tf.shrinkToFit(1, 1, 6);  // never fits: the floor
+  EXPECT_EQ(tf.fontSize(), 6);
+}
+
+TEST_F(TextFieldTest, InkLiesWithinThePenBoxOfEachLine) {
+  TextField tf(200, 60, "Ink\nlines", "fieldSans", 12);
+  tf.setVAlign(VAlign::Top);
+  const auto lines = tf.lineInkBounds();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_LT(lines[0].bottom(), lines[1].y + 1);
+  EXPECT_EQ(tf.glyphInkBounds().size(), 8u);  // the blank-free glyphs
+  const Rect pen = tf.textBounds();
+  for (const Rect& l : lines) {
+    EXPECT_GE(l.x, pen.x - 1);
+    EXPECT_LE(l.right(), pen.right() + 1);
+    EXPECT_GE(l.y, pen.y);
+    EXPECT_LE(l.bottom(), pen.bottom());
+  }
+}
