@@ -58,6 +58,15 @@ constexpr double kBoxPad = 8;
 constexpr double kBoxTop = 92;
 constexpr double kTitleHeight = 32;
 constexpr double kTabHeight = 22;
+constexpr double kTabTextSize = 10;
+constexpr double kMinTabTextSize = 7;
+
+// The width a one-line caption takes at that size.
+double captionWidth(const std::string& caption, double size) {
+  velora::TextField measure(10, kTabHeight, caption, AppFonts::NEW_MAIN_FONT, size);
+  measure.setAutoSize(velora::TextFieldAutoSize::Horizontal);
+  return measure.width();
+}
 constexpr std::uint32_t kGreenTop = 0x4BBB19;
 constexpr std::uint32_t kGreenBottom = 0x279551;
 constexpr std::uint32_t kInactiveBack = 0xEEEEEE;
@@ -185,11 +194,32 @@ void MarketPanel::build(double width, double height) {
   addChild(description);
 
   // The tabs, side by side and centred.
-  bBuyers_ = makeTab(AppStrings::buyers.toString());
-  bManagers_ = makeTab(AppStrings::managers.toString());
-  bUnical_ = makeTab(AppStrings::unical.toString());
-  const double tabsY = kBoxTop + kTitleHeight + 40;
+  // Each tab is as wide as its caption written plainly, plus 20; where the row would not fit the
+  // body, every tab and its caption shrink alike.
+  const std::string captions[] = {AppStrings::buyers.toString(), AppStrings::managers.toString(),
+                                  AppStrings::unical.toString()};
   constexpr double tabGap = 4;
+  double widths[3], captionsWidth = 0;
+  for (int i = 0; i < 3; ++i) {
+    widths[i] = std::ceil(captionWidth(captions[i], kTabTextSize)) + 20;
+    captionsWidth += widths[i];
+  }
+  const double room = boxWidth - 2 * kBoxPad - 2 * tabGap;
+  const double scale = captionsWidth > room ? room / captionsWidth : 1;
+  tabTextSize_ = kTabTextSize * scale;
+  // The capitals are wider than the plain caption the tab was measured by.
+  for (bool fits = false; !fits && tabTextSize_ > kMinTabTextSize;) {
+    fits = true;
+    for (int i = 0; i < 3; ++i)
+      if (captionWidth(engine::utils::Utf8Text::toUpper(captions[i]), tabTextSize_) >
+          widths[i] * scale - 6)
+        fits = false;
+    if (!fits) tabTextSize_ -= 0.5;
+  }
+  bBuyers_ = makeTab(captions[0], widths[0] * scale);
+  bManagers_ = makeTab(captions[1], widths[1] * scale);
+  bUnical_ = makeTab(captions[2], widths[2] * scale);
+  const double tabsY = kBoxTop + kTitleHeight + 40;
   double tabsWidth = -tabGap;
   for (const auto& b : {bBuyers_, bManagers_, bUnical_})
     tabsWidth += b->getBackground().quadWidth() + tabGap;
@@ -236,11 +266,8 @@ void MarketPanel::build(double width, double height) {
   }
 }
 
-std::shared_ptr<other::FillButton> MarketPanel::makeTab(const std::string& caption) {
-  // Sized by the caption as written, before it is put in capitals.
-  velora::TextField measure(10, kTabHeight, caption, AppFonts::NEW_MAIN_FONT, 10);
-  measure.setAutoSize(velora::TextFieldAutoSize::Horizontal);
-  auto b = std::make_shared<other::FillButton>(std::ceil(measure.width()) + 20, kTabHeight);
+std::shared_ptr<other::FillButton> MarketPanel::makeTab(const std::string& caption, double width) {
+  auto b = std::make_shared<other::FillButton>(width, kTabHeight);
   b->changeText(engine::utils::Utf8Text::toUpper(caption));
   return b;
 }
@@ -248,10 +275,10 @@ std::shared_ptr<other::FillButton> MarketPanel::makeTab(const std::string& capti
 void MarketPanel::paintTab(const Tab& tab, bool active) {
   if (active) {
     tab.button->changeColor(kGreenTop, 0xFFFFFF, 0.15, -1, kGreenBottom);
-    tab.button->changeTextFormat(10, AppFonts::NEW_MAIN_FONT, 0xFFFFFF);
+    tab.button->changeTextFormat(tabTextSize_, AppFonts::NEW_MAIN_FONT, 0xFFFFFF);
   } else {
     tab.button->changeColor(kInactiveBack, 0xFFFFFF, 0.15);
-    tab.button->changeTextFormat(10, AppFonts::NEW_MAIN_FONT, kInactiveText);
+    tab.button->changeTextFormat(tabTextSize_, AppFonts::NEW_MAIN_FONT, kInactiveText);
   }
 }
 

@@ -117,7 +117,7 @@ class MarketPanel : public bottomPanel::Panel, public engine::storageSystem::ISt
   };
 
   void build(double width, double height);
-  std::shared_ptr<other::FillButton> makeTab(const std::string& caption);
+  std::shared_ptr<other::FillButton> makeTab(const std::string& caption, double width);
   void onTabTouch(const std::string& state);
   void paintTab(const Tab& tab, bool active);
   Tab* findTab(const std::string& state);
@@ -148,6 +148,7 @@ class MarketPanel : public bottomPanel::Panel, public engine::storageSystem::ISt
   std::shared_ptr<velora::Sprite> managersBand_, unicalBand_;
   std::shared_ptr<other::FillButton> bBuyers_, bManagers_, bUnical_;
   std::vector<Tab> tabs_;
+  double tabTextSize_ = 10;
   std::vector<std::shared_ptr<marketPanel::buyerOfferViews::BuyerOfferView4>> aBuyersOffersViews_;
   std::vector<std::shared_ptr<marketPanel::managers::ManagerView>> aManagerViews_;
   std::vector<std::shared_ptr<marketPanel::unicalPanel::UnicalItem>> aUnicalItems_;

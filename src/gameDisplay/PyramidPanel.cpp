@@ -259,16 +259,7 @@ double PyramidPanel::buildControls(double y) {
                                                          AppFonts::MAIN_FONT, 9);
   bPlay_->setPosition(buttonsX, y);
   bGetPrize_->setPosition(BOX_WIDTH - buttonsX - kButtonW, y);
-  for (const auto& b : {bPlay_, bGetPrize_}) {
-    // A long label narrows to the button.
-    auto& label = b->getLabel();
-    label.setWordWrap(false);
-    label.setAutoSize(velora::TextFieldAutoSize::Horizontal);
-    const double w = label.width();
-    if (w > kButtonW - 4) label.setScaleX((kButtonW - 4) / w);
-    label.setX((kButtonW - label.width()) / 2);
-    box_->addChild(b);
-  }
+  for (const auto& b : {bPlay_, bGetPrize_}) box_->addChild(b);
   bPlay_->getTouchDispetcher().addEventListener(TouchDispetcher::TOUCH, this,
                                                 &PyramidPanel::onPlayTap);
   bGetPrize_->getTouchDispetcher().addEventListener(TouchDispetcher::TOUCH, this,

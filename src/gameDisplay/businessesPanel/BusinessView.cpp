@@ -30,6 +30,7 @@
 #include "gameDisplay/businessesPanel/other/SuperUpgradeAnim.h"
 #include "gameDisplay/businessesPanel/other/UpgradeAnim.h"
 #include "gameDisplay/businessesPanel/other/starTitlePanel/StarTitlePanel.h"
+#include "gameDisplay/other/NewResourceView.h"
 #include "gameDisplay/other/TouchMeRect.h"
 #include "velora/Canvas.h"
 #include "velora/Tween.h"
@@ -242,7 +243,7 @@ void BusinessView::buildUnlockLayout() {
 
 void BusinessView::buildStrip() {
   strip_->removeChildren();
-  aCostTexts_.clear();
+  aCostResourcesViews_.clear();
   const double b = std::min(180.0, sizeWidth_ - 170);
   const auto& kinds = business_.getResourcesTypes();
   const int n = std::max<int>(1, static_cast<int>(kinds.size()));
@@ -253,19 +254,12 @@ void BusinessView::buildStrip() {
     if (b - 2 * margin < 80) margin = std::max(0.0, (b - 80) / 2);
   }
   const double cell = (b - 2 * margin - 2 * gap) / (n + 1);
-  const double iconSize = 13;
   auto addCell = [&](double x, const std::string& type) {
-    auto icon = std::make_shared<velora::Image>(ResourceIcons::getIconTexture(type));
-    icon->setSize(iconSize, iconSize);
-    icon->setSmoothing(velora::TextureSmoothing::Trilinear);
-    icon->setPosition(x, 0);
-    strip_->addChild(icon);
-    auto tf = text(std::max(10.0, cell - iconSize - 1), iconSize, "",
-                   AppFonts::MONEY_AND_STARS_ECOFONT, 10, 0x4A4A4A, HAlign::Left);
-    tf->setWordWrap(false);
-    tf->setPosition(x + iconSize + 1.5, 0.5);
-    strip_->addChild(tf);
-    return tf;
+    auto view = std::make_shared<gameDisplay::other::NewResourceView>(cell, type);
+    view->setPosition(x, 0);
+    view->setTouchable(false);
+    strip_->addChild(view);
+    return view;
   };
   double x = margin;
   if (business_.isNoCost()) {
@@ -277,7 +271,7 @@ void BusinessView::buildStrip() {
     x += cell;
   } else {
     for (const auto& k : kinds) {
-      aCostTexts_.push_back(addCell(x, k));
+      aCostResourcesViews_.push_back(addCell(x, k));
       x += cell;
     }
   }
@@ -289,7 +283,7 @@ void BusinessView::buildStrip() {
   arrow->setPosition(x + gap - 4.5, 0);
   strip_->addChild(arrow);
   x += 2 * gap;
-  tfProfit_ = addCell(x, business_.getProfitType());
+  rvProfit_ = addCell(x, business_.getProfitType());
 }
 
 void BusinessView::buildLockLayout() {
@@ -478,10 +472,10 @@ void BusinessView::updateTitle() {
 
 void BusinessView::updateStrip() {
   const auto& amounts = business_.getResources();
-  for (std::size_t i = 0; i < aCostTexts_.size() && i < amounts.size(); ++i)
-    aCostTexts_[i]->setText(LargeNumbers::getLargeString(std::floor(amounts[i] + 0.5), "K", false));
-  tfProfit_->setText(
-      LargeNumbers::getLargeString(std::floor(business_.getProfit() + 0.5), "K", false));
+  // The inputs are rounded first; the product shows as the number formatting writes it.
+  for (std::size_t i = 0; i < aCostResourcesViews_.size() && i < amounts.size(); ++i)
+    aCostResourcesViews_[i]->changeNum(std::floor(amounts[i] + 0.5));
+  rvProfit_->changeNum(business_.getProfit());
   updateAverage();
 }
 
@@ -612,8 +606,8 @@ void BusinessView::removeTouchMe() {
 
 std::vector<std::string> BusinessView::stripTexts() const {
   std::vector<std::string> out;
-  for (const auto& t : aCostTexts_) out.push_back(t->text());
-  out.push_back(tfProfit_->text());
+  for (const auto& v : aCostResourcesViews_) out.push_back(v->getText().text());
+  out.push_back(rvProfit_->getText().text());
   return out;
 }
 

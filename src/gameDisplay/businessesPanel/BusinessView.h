@@ -1,6 +1,5 @@
 #pragma once
 // The row of one business in the business list: lock layer, picture, production and upgrade.
-#include "gameDisplay/other/TouchMeRect.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/ui/TouchDispetcher.h"
 #include "gameDisplay/businessesPanel/PanelItem.h"
 #include "gameDisplay/businessesPanel/RowServices.h"
+#include "gameDisplay/other/TouchMeRect.h"
 #include "velora/Image.h"
 #include "velora/Quad.h"
 #include "velora/TextField.h"
@@ -21,6 +21,9 @@ class Informator;
 namespace gameDisplay {
 class Business;
 class Upgrades;
+namespace other {
+class NewResourceView;
+}
 }  // namespace gameDisplay
 
 namespace gameDisplay::businessesPanel {
@@ -156,8 +159,8 @@ class BusinessView : public PanelItem {
   std::shared_ptr<other::SuperUpgradeAnim> superUpgradeAnim_;
   std::shared_ptr<other::MegaUpgradeAnim> megaUpgradeAnim_;
   std::shared_ptr<other::starTitlePanel::StarTitlePanel> starTitlePanel_;
-  std::vector<std::shared_ptr<velora::TextField>> aCostTexts_;
-  std::shared_ptr<velora::TextField> tfProfit_;
+  std::vector<std::shared_ptr<gameDisplay::other::NewResourceView>> aCostResourcesViews_;
+  std::shared_ptr<gameDisplay::other::NewResourceView> rvProfit_;
   std::shared_ptr<engine::ui::PressButtonWithText> bUpgrade_;
   std::shared_ptr<engine::ui::TouchDispetcher> pictureTouch_, middleTouch_;
 };

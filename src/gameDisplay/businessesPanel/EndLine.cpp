@@ -31,6 +31,8 @@ EndLine::EndLine(double width, engine::ui::stackScroll::StackScroll& businessScr
   auto tf = std::make_shared<velora::TextField>(width_ - 100, 45, AppStrings::soonText.toString(),
                                                 AppFonts::NEW_MAIN_FONT, 11, 0xffffff);
   tf->setPosition(50, 5);
+  // The request keeps to its box in every language, or it would run under the last rows.
+  tf->shrinkToFit(tf->fieldWidth(), tf->fieldHeight(), 7);
   tf->setAlpha(0.4);
   tf->setTouchable(false);
   addChild(tf);

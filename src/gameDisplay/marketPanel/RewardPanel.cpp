@@ -1,5 +1,6 @@
 #include "gameDisplay/marketPanel/RewardPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -114,14 +115,19 @@ void RewardPanel::changeValues(int stars, double money) {
 }
 
 void RewardPanel::layoutPrizeLine() {
-  constexpr double gap = 4;
+  constexpr double gap = 5, margin = 8;
   double x = 0;
   for (velora::DisplayObject* o : std::initializer_list<velora::DisplayObject*>{
            tfReceived_.get(), star_.get(), tfStars_.get(), tfAnd_.get(), tfMoney_.get()}) {
     o->setX(x);
     x += o->width() + (o == star_.get() ? 1 : gap);
   }
-  prizeLine_->setX(std::round((BOX_WIDTH - (x - gap)) / 2));
+  // Large prizes make the line narrower rather than longer than the box.
+  const double lineWidth = x - gap;
+  const double scale = std::min(1.0, (BOX_WIDTH - 2 * margin) / lineWidth);
+  prizeLine_->setScale(scale);
+  prizeLine_->setPosition(std::round((BOX_WIDTH - lineWidth * scale) / 2),
+                          kLineY + kLineHeight * (1 - scale) / 2);
 }
 
 void RewardPanel::show() {

@@ -24,6 +24,9 @@
 namespace gameDisplay::missionsPanel {
 
 namespace {
+
+constexpr double kMinTitleSize = 7;
+
 constexpr double kPictureX = 8;
 constexpr double kPictureBox = 44;
 constexpr double kTextX = 62;
@@ -127,6 +130,7 @@ double Mission::buildRowTop(double width, std::shared_ptr<velora::Texture> pictu
   title_ = std::make_shared<velora::TextField>(DESCRIPTION_WIDTH + 20, 14, "",
                                                AppFonts::MISSION_TITLE_FONT, TITLE_SIZE, color);
   title_->setHAlign(velora::HAlign::Left);
+  title_->setWordWrap(false);
   title_->setTouchable(false);
   title_->setPosition(kTextX, kTop);
   addChild(title_);
@@ -144,6 +148,9 @@ double Mission::buildRowTop(double width, std::shared_ptr<velora::Texture> pictu
 
 void Mission::changeRowTexts(const std::string& title, const std::string& description) {
   title_->setText(engine::utils::Utf8Text::toUpper(title));
+  // A long title takes a smaller size and keeps to its one line.
+  title_->setFontSize(TITLE_SIZE);
+  title_->shrinkToWidth(title_->fieldWidth(), kMinTitleSize);
   description_->setText(description);
   description_->setPosition(kTextX, kTop + title_->height() + 1);
 }

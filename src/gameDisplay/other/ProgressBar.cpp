@@ -12,6 +12,8 @@ namespace gameDisplay::other {
 
 namespace {
 constexpr double kCaptionSqueeze = 0.95;
+constexpr double kCaptionSize = 11.5;
+constexpr double kMinCaptionSize = 6;
 }  // namespace
 
 ProgressBar::ProgressBar(double width, double captionHeight, std::uint32_t /*color*/)
@@ -19,7 +21,8 @@ ProgressBar::ProgressBar(double width, double captionHeight, std::uint32_t /*col
       track_(std::make_shared<velora::Quad>(width, LINE_HEIGHT, TRACK_COLOR)),
       line_(std::make_shared<velora::Quad>(width, LINE_HEIGHT, LINE_COLOR)),
       caption_(std::make_shared<velora::TextField>(width / kCaptionSqueeze, captionHeight, "0",
-                                                   AppFonts::NEW_MAIN_FONT, 11.5, 0x999999)) {
+                                                   AppFonts::NEW_MAIN_FONT, kCaptionSize,
+                                                   0x999999)) {
   addChild(track_);
   addChild(line_);
   caption_->setScaleX(kCaptionSqueeze);
@@ -41,7 +44,12 @@ void ProgressBar::changeProgress(double fraction) {
       ->animate(velora::TweenProperty::ScaleX, fraction);
 }
 
-void ProgressBar::changeText(const std::string& text) { caption_->setText(text); }
+void ProgressBar::changeText(const std::string& text) {
+  caption_->setText(text);
+  // Large counts take a smaller size instead of running past the bar.
+  caption_->setFontSize(kCaptionSize);
+  caption_->shrinkToWidth(width_ / kCaptionSqueeze, kMinCaptionSize);
+}
 
 void ProgressBar::destroy() {
   auto keep = self();

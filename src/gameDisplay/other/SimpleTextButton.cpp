@@ -8,15 +8,27 @@ SimpleTextButton::SimpleTextButton(velora::Juggler& animClock, double width, dou
                                    std::uint32_t textColor)
     : SimpleButton(animClock, width, height, color),
       label_(std::make_shared<velora::TextField>(width, height - 1, text, fontName, textSize,
-                                                 textColor)) {
+                                                 textColor)),
+      textSize_(textSize) {
   label_->setY(1);
   label_->setTouchable(false);
+  label_->setWordWrap(false);
+  fitLabel();
   getLayout().addChild(label_);
 }
 
 // A destroyed button has no label left to change.
 void SimpleTextButton::changeText(const std::string& text) {
-  if (label_) label_->setText(text);
+  if (!label_) return;
+  label_->setText(text);
+  fitLabel();
+}
+
+void SimpleTextButton::fitLabel() {
+  // One line on the face: a longer word in another language takes a smaller size.
+  label_->setFontSize(textSize_);
+  label_->shrinkToFit(label_->fieldWidth() - 2 * LABEL_MARGIN, label_->fieldHeight(),
+                      MIN_TEXT_SIZE);
 }
 
 void SimpleTextButton::changeTextFormat(std::uint32_t color) {

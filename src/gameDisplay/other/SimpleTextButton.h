@@ -11,6 +11,9 @@ namespace gameDisplay::other {
 
 class SimpleTextButton : public SimpleButton {
  public:
+  static constexpr double LABEL_MARGIN = 2;
+  static constexpr double MIN_TEXT_SIZE = 6;
+
   SimpleTextButton(velora::Juggler& animClock, double width, double height, std::uint32_t color,
                    const std::string& text, const std::string& fontName, double textSize = 9.5,
                    std::uint32_t textColor = 0xFFFFFF);
@@ -21,7 +24,10 @@ class SimpleTextButton : public SimpleButton {
   void destroy() override;
 
  private:
+  void fitLabel();
+
   std::shared_ptr<velora::TextField> label_;
+  double textSize_;
 };
 
 }  // namespace gameDisplay::other

@@ -137,6 +137,10 @@ void UpgradeCard::refresh() {
   tfPercent_->setText((profit ? "+" : "-") +
                       engine::utils::numberText(upgrade_->getValuePercent()) + "%");
   tfPercent_->setColor(profit ? kProfitColor : kTimeColor);
+  // The effect and its percent narrow together to the room left of the price.
+  const double effectRoom = titleRoom - tfPercent_->width() - 3;
+  tfEffect_->setScaleX(1);
+  if (tfEffect_->width() > effectRoom) tfEffect_->setScaleX(effectRoom / tfEffect_->width());
   tfPercent_->setX(tfEffect_->x() + tfEffect_->width() + 3);
   tfPrice_->setText("$ " + engine::utils::LargeNumbers::getLargeString(upgrade_->getCost(), "M"));
 

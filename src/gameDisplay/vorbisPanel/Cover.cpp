@@ -19,6 +19,9 @@ namespace {
 constexpr double kFontSize = 12;
 constexpr std::uint32_t kGold = 0xF7C64A;
 constexpr double kMargin = 10;
+constexpr double kMinNewsSize = 8;
+// The height the interview may fill before the portrait in the corner.
+constexpr double kInterviewRoom = 76;
 
 std::shared_ptr<velora::TextField> coverText(const std::string& text, std::uint32_t color) {
   auto tf = std::make_shared<velora::TextField>(10, 10, text, AppFonts::VORBIS_COVER_FONT,
@@ -104,6 +107,21 @@ void Cover::create() {
   pict->setPosition(W - pict->width(), H - pict->height());
   addChild(pict);
 
+  // The ranking line sits in the bottom left corner, flush left, so its last line keeps clear
+  // of the page buttons over the card's lower edge; the cup stands above it.
+  tfTop_ = coverText(AppStrings::coverTop10.replace(topN_), kGold);
+  tfTop_->setHAlign(velora::HAlign::Left);
+  tfTop_->setPosition(kMargin, H - kMargin - tfTop_->height());
+  auto line = std::make_shared<velora::Quad>(40, 2, 0xFFFFFF);
+  line->setAlpha(0.5);
+  line->setPosition(kMargin, tfTop_->y() - 5);
+  std::shared_ptr<velora::Image> cup;
+  if (!withoutCup_) {
+    cup = std::make_shared<velora::Image>(VorbisAssets::picture("vorbisCup"));
+    cup->setAlpha(0.5);
+    cup->setPosition(kMargin, line->y() - 4 - cup->height());
+  }
+
   if (!newsText_.empty()) {
     std::string label = AppStrings::news.toString();
     if (withNews24_) label += " 24";
@@ -114,22 +132,15 @@ void Cover::create() {
     tf->setAutoSize(velora::TextFieldAutoSize::Vertical);
     tf->setBlendMode(velora::BlendMode::Add);
     tf->setPosition(kMargin, H * 0.45 + tfNews_->height() + 4);
+    // A long piece of news takes a smaller size rather than running into the cup.
+    const double bottom = (cup ? cup->y() : line->y()) - 4;
+    tf->shrinkToFit(100, bottom - tf->y(), kMinNewsSize);
     addChild(tf);
   }
 
-  tfTop_ = coverText(AppStrings::coverTop10.replace(topN_), kGold);
-  tfTop_->setPosition(kMargin, H - kMargin - tfTop_->height());
   addChild(tfTop_);
-  auto line = std::make_shared<velora::Quad>(40, 2, 0xFFFFFF);
-  line->setAlpha(0.5);
-  line->setPosition(kMargin, tfTop_->y() - 5);
   addChild(line);
-  if (!withoutCup_) {
-    auto cup = std::make_shared<velora::Image>(VorbisAssets::picture("vorbisCup"));
-    cup->setAlpha(0.5);
-    cup->setPosition(kMargin, line->y() - 4 - cup->height());
-    addChild(cup);
-  }
+  if (cup) addChild(cup);
 
   auto shadow = std::make_shared<velora::Image>(VorbisAssets::picture("vorbisShadow"));
   shadow->setPosition(W - shadow->width(), H * 0.55 - 10);
@@ -141,6 +152,8 @@ void Cover::create() {
   interview->setVAlign(velora::VAlign::Top);
   interview->setWordWrap(true);
   interview->setPosition(W - kMargin - 120, H * 0.55 + 20);
+  // A longer interview takes a smaller size and keeps above the portrait's head.
+  interview->shrinkToFit(120, kInterviewRoom, kMinNewsSize);
   addChild(interview);
 
   auto edge = std::make_shared<velora::Quad>(14, H, 0x000000);

@@ -18,7 +18,9 @@ class NewResourceViewTest : public widgettest::WidgetFixture {};
 TEST_F(NewResourceViewTest, TheAmountSitsUnderTheIconAndIsWrittenEveryTime) {
   NewResourceView v(40, ResourceTypes::WOOD);
   const velora::Image& icon = v.getIcon();
-  EXPECT_DOUBLE_EQ(icon.scaleX(), Main::scaleFHDtoCD);
+  // At the art scale, or smaller where the picture is taller than its 13-unit slot.
+  EXPECT_LE(icon.scaleX(), Main::scaleFHDtoCD + 1e-12);
+  EXPECT_LE(icon.height(), NewResourceView::ICON_HEIGHT + 1e-9);
   EXPECT_NEAR(icon.x() + icon.width() / 2, 20, 1e-9);
   EXPECT_NEAR(icon.y() + icon.height() / 2, 6.5, 1e-9);
   const velora::TextField& t = v.getText();

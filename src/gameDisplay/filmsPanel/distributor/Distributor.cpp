@@ -75,30 +75,37 @@ Distributor::Distributor(velora::Juggler& animClock, engine::Counter& money)
   for (int i = 0; i < 3; ++i) {
     auto lg = std::make_shared<LineGraph>(clock_, WIDTH - 16, 0x00E553);
     lg->changeDescr(AppStrings::weekN.replace(i + 1));
-    lg->setPosition(x0, y0 + 22 * (i + 1));
+    lg->setPosition(x0, y0 + GRAPH_STEP * (i + 1));
     lg->setLineWidth(placeholders[i]);
     addChild(lg);
     lgWeeks_[i] = lg;
   }
+  // The divider under the third week's bar, then the row of results.
+  const double barsBottom = y0 + 3 * GRAPH_STEP + LineGraph::HEIGHT;
   auto divider = std::make_shared<velora::Quad>(WIDTH - 16, 1, 0x7898EB);
   divider->setAlpha(0.5);
-  divider->setPosition(x0, y0 + 92);
+  divider->setPosition(x0, barsBottom + 2);
   addChild(divider);
 
-  const double rowY = y0 + 96;
-  tvBoxOffice_ = std::make_shared<TextAndValue>(70, AppStrings::boxOffice.toString(), 15);
+  // Box office, score and the review box share the row; the review box keeps its 105 units.
+  const double rowY = barsBottom + 5;
+  const double feedbackX = WIDTH - x0 - FEEDBACK_WIDTH;
+  tvBoxOffice_ =
+      std::make_shared<TextAndValue>(BOX_OFFICE_WIDTH, AppStrings::boxOffice.toString(), 15);
   tvBoxOffice_->changeValue("$ 0", 0x15B8FF);
   tvBoxOffice_->setPosition(x0, rowY);
   addChild(tvBoxOffice_);
-  tfProfit_ = std::make_shared<velora::TextField>(70, 14, "+$ 0", font, 10, 0x00E553);
-  tfProfit_->setPosition(x0, rowY + 32);
+  tfProfit_ = std::make_shared<velora::TextField>(BOX_OFFICE_WIDTH, 14, "+$ 0", font, 10, 0x00E553);
+  tfProfit_->setPosition(x0, rowY + tvBoxOffice_->getValue().y() + 15);
   addChild(tfProfit_);
-  tvRate_ = std::make_shared<TextAndValue>(50, AppStrings::filmScore.toString(), 23, -2);
+  const double scoreX = x0 + BOX_OFFICE_WIDTH + 2;
+  tvRate_ = std::make_shared<TextAndValue>(feedbackX - 4 - scoreX, AppStrings::filmScore.toString(),
+                                           23, -2);
   tvRate_->changeValue("0", RateColor::VERY_BAD);
-  tvRate_->setPosition(x0 + 72, rowY);
+  tvRate_->setPosition(scoreX, rowY);
   addChild(tvRate_);
-  pFeedback_ = std::make_shared<FeedBackPanel>(105 - 14);
-  pFeedback_->setPosition(WIDTH - 105 + 6, rowY);
+  pFeedback_ = std::make_shared<FeedBackPanel>(FEEDBACK_WIDTH);
+  pFeedback_->setPosition(feedbackX, rowY);
   addChild(pFeedback_);
 
   auto strip = std::make_shared<velora::Quad>(WIDTH, 14, 0x000000);

@@ -18,6 +18,10 @@ class Distributor : public velora::Sprite {
  public:
   static constexpr double WIDTH = 230;
   static constexpr double BOX_HEIGHT = 158;
+  static constexpr double FEEDBACK_WIDTH = 105;
+  static constexpr double BOX_OFFICE_WIDTH = 50;
+  // The bars stand this far apart; each one's caption lies beside the end of the one above.
+  static constexpr double GRAPH_STEP = 19;
 
   struct Takings {
     double week1 = 0, week2 = 0, week3 = 0, boxOffice = 0, maxMoney = 0;

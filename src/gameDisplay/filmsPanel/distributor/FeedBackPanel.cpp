@@ -20,7 +20,8 @@ FeedBackPanel::FeedBackPanel(double width) {
   };
   tfTitle = text(width, AppStrings::feedbackAnalyse.toString(), 9.5, 0x7898EB, 0);
   tfTitle->setHAlign(velora::HAlign::Center);
-  const double labelWidth = width * 0.72;
+  // The labels keep clear of their values ("10 /10" at the most).
+  const double labelWidth = width - VALUE_ROOM;
   tfThemes = text(labelWidth, AppStrings::themes.toString(), 8.5, 0xFFFFFF, 16);
   tfThemesValue = text(width, "0", 8.5, 0x15B8FF, 16);
   tfThemesValue->setHAlign(velora::HAlign::Right);

@@ -12,8 +12,8 @@ LineGraph::LineGraph(velora::Juggler& animClock, double width, std::uint32_t col
       std::make_shared<velora::TextField>(width, 14, "", AppFonts::NEW_MAIN_FONT, 10.5, 0x7898EB);
   caption_->setHAlign(velora::HAlign::Right);
   addChild(caption_);
-  bar_ = std::make_shared<velora::Quad>(fullLength_, 16, color);
-  bar_->setY(14);
+  bar_ = std::make_shared<velora::Quad>(fullLength_, HEIGHT - CAPTION_HEIGHT, color);
+  bar_->setY(CAPTION_HEIGHT);
   addChild(bar_);
   value_ = std::make_shared<velora::TextField>(60, 16, "$ 0", AppFonts::NEW_MAIN_FONT, 10, color);
   value_->setVAlign(velora::VAlign::Center);
@@ -28,7 +28,8 @@ LineGraph::~LineGraph() {
 
 void LineGraph::apply(double scale) {
   scale_ = scale;
-  const double length = std::max(0.0, fullLength_ * scale);
+  // The scale is kept as given; the bar is drawn within its track whatever it is.
+  const double length = fullLength_ * std::clamp(scale, 0.0, 1.0);
   bar_->setVisible(length > 0);
   bar_->setWidth(std::max(length, 0.01));
   value_->setX(length + 5);

@@ -16,11 +16,16 @@ namespace gameDisplay::filmsPanel::distributor {
 class LineGraph : public velora::Sprite {
  public:
   static constexpr double GROW_SECONDS = 2.5;
+  // The caption's line over the bar, and the caption and bar together.
+  static constexpr double CAPTION_HEIGHT = 14, HEIGHT = 30;
   LineGraph(velora::Juggler& animClock, double width, std::uint32_t color);
   ~LineGraph() override;
   // Stops a running growth first (its completion is then never called). The scale is not clamped.
   void setLineWidth(double scale, bool animated = false, std::function<void()> completion = {});
   double getLineScale() const { return scale_; }
+  // The drawn bar and the full track it stays within.
+  double getBarLength() const { return bar_->visible() ? bar_->width() : 0; }
+  double getTrackLength() const { return fullLength_; }
   void setLineText(const std::string& text);
   void changeDescr(const std::string& text);
   const velora::TextField& getValueText() const { return *value_; }

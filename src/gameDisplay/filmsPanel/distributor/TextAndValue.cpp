@@ -6,15 +6,25 @@ namespace gameDisplay::filmsPanel::distributor {
 
 TextAndValue::TextAndValue(double width, const std::string& caption, double valueSize,
                            double valueOffset) {
-  caption_ = std::make_shared<velora::TextField>(width, 14, caption, AppFonts::NEW_MAIN_FONT, 10.5,
-                                                 0x7898EB);
-  // The caption keeps to one line over its value, getting smaller when it is too long.
+  caption_ = std::make_shared<velora::TextField>(width, CAPTION_HEIGHT, caption,
+                                                 AppFonts::NEW_MAIN_FONT, CAPTION_SIZE, 0x7898EB);
+  // One line over the value, getting smaller when it is too long; where that would make it
+  // hard to read, two lines, and the value moves down by the second.
   caption_->setWordWrap(false);
-  caption_->shrinkToWidth(width, 6);
+  caption_->shrinkToWidth(width, MIN_ONE_LINE_SIZE);
+  double valueY = 12 + valueOffset;
+  if (caption_->textBounds().width > width) {
+    caption_->setWordWrap(true);
+    caption_->setLeading(-3);
+    caption_->setFontSize(TWO_LINES_SIZE);
+    caption_->setHeight(2 * CAPTION_HEIGHT - 6);
+    caption_->shrinkToFit(width, caption_->fieldHeight(), 6);
+    valueY += caption_->fieldHeight() - CAPTION_HEIGHT;
+  }
   addChild(caption_);
   value_ = std::make_shared<velora::TextField>(width, valueSize + 8, "$ 0", AppFonts::NEW_MAIN_FONT,
                                                valueSize, 0x00E553);
-  value_->setY(12 + valueOffset);
+  value_->setY(valueY);
   addChild(value_);
 }
 

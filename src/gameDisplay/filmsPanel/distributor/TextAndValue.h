@@ -10,11 +10,15 @@ namespace gameDisplay::filmsPanel::distributor {
 
 class TextAndValue : public velora::Sprite {
  public:
+  static constexpr double CAPTION_SIZE = 10.5, CAPTION_HEIGHT = 14;
+  static constexpr double MIN_ONE_LINE_SIZE = 8.5, TWO_LINES_SIZE = 9;
+
   TextAndValue(double width, const std::string& caption, double valueSize = 13,
                double valueOffset = 0);
   // A colour of -1 keeps the current one.
   void changeValue(const std::string& text, long long color = -1);
   const velora::TextField& getValue() const { return *value_; }
+  const velora::TextField& getCaption() const { return *caption_; }
 
  private:
   std::shared_ptr<velora::TextField> caption_, value_;

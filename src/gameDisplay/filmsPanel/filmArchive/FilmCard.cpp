@@ -27,8 +27,10 @@ FilmCard::FilmCard(double width, double height, const Film& film) {
     addChild(tf);
     return tf;
   };
-  auto title = text(film.getName(), 3, 8.5, 0xFFFFFF, 24);
+  auto title = text(film.getName(), 3, 10, 0xFFFFFF, 24);
   title->setWordWrap(true);
+  // Up to two lines; a longer title takes a smaller size.
+  title->shrinkToFit(width - 8, 24, 7);
   text("$ " + LargeNumbers::getLargeString(film.getBudget()), 27, 8, 0xFDA900);
   text(AppStrings::filmScore.toString(), 39, 6.5, 0x7898EB, 10);
   text(engine::utils::numberText(engine::utils::nearestTenth(film.getFilmScore())), 48, 9,

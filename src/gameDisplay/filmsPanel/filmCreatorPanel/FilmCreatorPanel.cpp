@@ -15,6 +15,12 @@
 namespace gameDisplay::filmsPanel::filmCreatorPanel {
 
 namespace {
+// One line in the given width: a longer caption in another language takes a smaller size.
+void fitLine(velora::TextField& tf, double width) {
+  tf.setWordWrap(false);
+  tf.shrinkToWidth(width, 6);
+}
+
 // The page's pictures are shown up to three pixels a unit.
 std::shared_ptr<velora::Texture> picture(const char* name) {
   return velora::PictureCache::get(name, 1, 3);
@@ -39,20 +45,22 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
   auto title = text(engine::utils::Utf8Text::toUpper(AppStrings::filmCreatorTitle.toString()), 0, 8,
                     width, 13, 0xFFE843);
   title->setHAlign(velora::HAlign::Center);
+  // Two columns under the title: at the left the poster and the points to distribute over the
+  // attributes; at the right, as wide as the themes list, the film's name, its themes, the budget,
+  // the production share and the tip.
   const double x0 = 12;
-  // The poster at the left, the title beside it, the refresh button at the right.
-  double nameX = x0;
+  const double x1 = width - x0 - THEMES_WIDTH;
   if (auto poster = picture("iFilmPoster")) {
     auto img = std::make_shared<velora::Image>(poster);
     img->setSize(POSTER_W, POSTER_H);
     img->setPosition(x0, 27);
     img->setTouchable(false);
     addChild(img);
-    nameX += POSTER_W + 7;
   }
-  const double nameW = width - x0 - REFRESH_SIZE - nameX;
-  text(AppStrings::filmName.toString(), nameX, 30, nameW, 9, 0xC8D6FF);
-  tfName_ = text("Film 0", nameX, 42, nameW, 11);
+  const double nameW = THEMES_WIDTH - REFRESH_SIZE + 8;
+  text(AppStrings::filmName.toString(), x1, 30, nameW, 9, 0xC8D6FF);
+  tfName_ = text("Film 0", x1, 42, nameW, NAME_SIZE);
+  tfName_->setWordWrap(false);
   bRefresh_ = std::make_shared<engine::ui::AnimButton>(animClock, REFRESH_SIZE, REFRESH_SIZE);
   if (auto icon = picture("iFilmRefresh")) {
     auto img = std::make_shared<velora::Image>(icon);
@@ -70,48 +78,65 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
                                      [this](velora::Event&) { refreshName(); });
   addChild(bRefresh_);
 
-  selectThemes_ = text(AppStrings::selectThemes.toString(), x0, 60, width - 2 * x0, 9, 0xC8D6FF);
-  themesPanel_ = std::make_shared<ThemesPanel>(width - 2 * x0);
-  themesPanel_->setPosition(x0, 74);
+  selectThemes_ = text(AppStrings::selectThemes.toString(), x1, 60, THEMES_WIDTH, 9, 0xC8D6FF);
+  fitLine(*selectThemes_, THEMES_WIDTH);
+  themesPanel_ = std::make_shared<ThemesPanel>(THEMES_WIDTH);
+  themesPanel_->setPosition(x1, 74);
   addChild(themesPanel_);
 
-  budgetTitle_ = text(AppStrings::budgetTitle.toString(), x0, 124, 140, 9, 0xC8D6FF);
-  text(AppStrings::budget.toString() + ":", x0, 137, 60, 9);
-  tfBudget_ = text("$ 0", x0 + 50, 137, 64, 9, 0xFDA900);
+  // Room for four lines of themes above the budget.
+  const double y1 = 74 + 4 * 15 + 8;
+  budgetTitle_ = text(AppStrings::budgetTitle.toString(), x1, y1, THEMES_WIDTH, 9, 0xC8D6FF);
+  fitLine(*budgetTitle_, THEMES_WIDTH);
+  auto budgetCaption = text(AppStrings::budget.toString() + ":", x1, y1 + 13, 60, 9);
+  fitLine(*budgetCaption, 60);
+  budgetCaption->setAutoSize(velora::TextFieldAutoSize::Horizontal);
+  const double amountX = x1 + budgetCaption->width() + 4;
+  tfBudget_ = text("$ 0", amountX, y1 + 13, x1 + SLIDER_WIDTH - amountX, BUDGET_SIZE, 0xFDA900);
   tfBudget_->setHAlign(velora::HAlign::Right);
-  sbBudget_ = std::make_shared<engine::forOrvoEngine::SeekBar>(114, 7);
-  sbBudget_->setPosition(x0, 154);
+  tfBudget_->setWordWrap(false);
+  sbBudget_ = std::make_shared<engine::forOrvoEngine::SeekBar>(SLIDER_WIDTH, 7);
+  sbBudget_->setPosition(x1, y1 + 34);
   sbBudget_->on(engine::forOrvoEngine::SeekBar::POSITION_CHANGED,
                 [this](velora::Event&) { moveBudget(sbBudget_->getCursorPosition()); });
   addChild(sbBudget_);
 
-  text(AppStrings::production.toString(), x0, 168, 70, 8.5, 0xC8D6FF);
-  auto ads = text(AppStrings::ads.toString(), x0 + 64, 168, 50, 8.5, 0xC8D6FF);
+  const double y2 = y1 + 48;
+  auto production = text(AppStrings::production.toString(), x1, y2, 70, 8.5, 0xC8D6FF);
+  auto ads = text(AppStrings::ads.toString(), x1 + 64, y2, 50, 8.5, 0xC8D6FF);
   ads->setHAlign(velora::HAlign::Right);
-  tfProduction_ = text("75%", x0, 180, 50, 14);
-  tfAds_ = text("25%", x0 + 74, 180, 40, 12);
+  // The two captions share the slider's width and keep apart.
+  for (const auto& tf : {production, ads}) fitLine(*tf, SLIDER_WIDTH / 2 - 3);
+  tfProduction_ = text("75%", x1, y2 + 12, 50, 14);
+  tfAds_ = text("25%", x1 + 74, y2 + 12, 40, 12);
   tfAds_->setHAlign(velora::HAlign::Right);
-  tfMultiplier_ = text("x2.5", x0 + 50, 182, 30, 9, 0x79D456);
-  sbProduction_ = std::make_shared<engine::forOrvoEngine::SeekBar>(114, 7);
-  sbProduction_->setPosition(x0, 202);
+  tfMultiplier_ = text("x2.5", x1 + 50, y2 + 14, 30, 9, 0x79D456);
+  sbProduction_ = std::make_shared<engine::forOrvoEngine::SeekBar>(SLIDER_WIDTH, 7);
+  sbProduction_->setPosition(x1, y2 + 37);
   sbProduction_->on(engine::forOrvoEngine::SeekBar::POSITION_CHANGED,
                     [this](velora::Event&) { moveProduction(sbProduction_->getCursorPosition()); });
   addChild(sbProduction_);
 
-  text(AppStrings::filmCreatorTipTitle.toString(), x0, 216, 114, 9, 0xFFE843);
-  auto tip =
-      text(AppStrings::filmCreatorTipDescr.replace(filmReqPoints), x0, 229, 114, 7.5, 0xC8D6FF, 80);
+  const double y3 = y2 + 51;
+  text(AppStrings::filmCreatorTipTitle.toString(), x1, y3, THEMES_WIDTH, 9, 0xFFE843);
+  auto tip = text(AppStrings::filmCreatorTipDescr.replace(filmReqPoints), x1, y3 + 13, THEMES_WIDTH,
+                  7.5, 0xC8D6FF, 50);
   tip->setWordWrap(true);
+  tip->setVAlign(velora::VAlign::Top);
 
-  const double colX = width - x0 - 105;
-  text(AppStrings::budgetAllocation.toString(), colX, 124, 80, 8.5, 0xC8D6FF, 24);
-  tfLeft_ = text("0", colX + 70, 128, 35, 12, 0x79D456);
+  const double columnW = x1 - x0 - 6;
+  auto allocation =
+      text(AppStrings::budgetAllocation.toString(), x0, 66, columnW - 24, 8.5, 0xC8D6FF, 24);
+  allocation->setHAlign(velora::HAlign::Left);
+  allocation->shrinkToFit(columnW - 24, 24, 6);
+  tfLeft_ = text("0", x0 + columnW - 24, 70, 24, 12, 0x79D456);
   tfLeft_->setHAlign(velora::HAlign::Right);
   const auto names = attributes.getAttributesNames();
   for (std::size_t i = 0; i < attributeIds_.size(); ++i) {
     auto view = std::make_shared<FilmAttributeView>(attributeIds_[i],
                                                     i < names.size() ? names[i] : attributeIds_[i]);
-    view->setPosition(colX + 20, 152 + 28 * static_cast<double>(i));
+    view->setPosition(x0 + (columnW - FilmAttributeView::WIDTH) / 2,
+                      98 + 28 * static_cast<double>(i));
     view->on(FilmAttributeView::POSITION_CHANGED, [this, i](velora::Event&) {
       moveAttribute(static_cast<int>(i), aAttributesViews_[i]->getPosition());
     });
@@ -164,6 +189,8 @@ void FilmCreatorPanel::moveBudget(double position) {
   sbBudget_->setCursorPosition(position);
   budget_ = std::max(0.0, money_.getNumber()) * sbBudget_->getCursorPosition();
   tfBudget_->setText("$ " + engine::utils::LargeNumbers::getLargeString(budget_, "B"));
+  tfBudget_->setFontSize(BUDGET_SIZE);
+  tfBudget_->shrinkToWidth(tfBudget_->fieldWidth(), 6);
 }
 
 void FilmCreatorPanel::moveProduction(double position) {
@@ -203,6 +230,9 @@ void FilmCreatorPanel::refreshName() {
   const std::string name = nameCreator_.getRandomFilmName();
   if (film_) film_->setName(name);
   tfName_->setText(name);
+  // A long title keeps to its line beside the refresh button.
+  tfName_->setFontSize(NAME_SIZE);
+  tfName_->shrinkToWidth(tfName_->fieldWidth(), 6);
 }
 
 void FilmCreatorPanel::create() {

@@ -29,6 +29,7 @@ class FilmCreatorPanel : public velora::Sprite {
   static constexpr int maxTotalPoints = 200;
   static constexpr double REFRESH_SIZE = 42, REFRESH_ICON = 26;
   static constexpr double POSTER_W = 24, POSTER_H = 32;
+  static constexpr double THEMES_WIDTH = 150, SLIDER_WIDTH = 114, BUDGET_SIZE = 9, NAME_SIZE = 11;
 
   FilmCreatorPanel(velora::Juggler& animClock, double width, double height,
                    const IAttributes& attributes, engine::Counter& money,

@@ -28,6 +28,9 @@ constexpr std::uint32_t kGrey = 0x9A9A9A;
 constexpr double kLogoSize = 32;
 constexpr double kSellWidth = 46;
 constexpr double kSellHeight = 26;
+// The room of the price in the middle column, and the gap between the unit price and Sell.
+constexpr double kPriceWidth = 44;
+constexpr double kUnitGap = 5;
 constexpr double kStripeAlpha = 0.03;
 
 std::shared_ptr<velora::TextField> text(double w, double h, const std::string& s, const char* font,
@@ -90,9 +93,11 @@ BuyerOfferView4::BuyerOfferView4(const Offer& offer, Buyer& buyer, OnSell onSell
   auto willPay = text(60, 10, AppStrings::willPay.toString(), AppFonts::NEW_MAIN_FONT, 7, kGrey);
   willPay->setPosition(mid, 4);
   addChild(willPay);
-  tfPrice_ = text(60, 14,
+  tfPrice_ = text(kPriceWidth, 14,
                   "$ " + LargeNumbers::getLargeString(cost_) + " " + AppStrings::forText.toString(),
                   AppFonts::NEW_MAIN_FONT, 9.5, kDarkGrey);
+  tfPrice_->setWordWrap(false);
+  tfPrice_->shrinkToWidth(kPriceWidth, 7);
   tfPrice_->setPosition(mid, 13);
   addChild(tfPrice_);
   auto icon = std::make_shared<velora::Image>(ResourceIcons::getIconTexture(resourceType_));
@@ -105,7 +110,8 @@ BuyerOfferView4::BuyerOfferView4(const Offer& offer, Buyer& buyer, OnSell onSell
   tfNum_->setPosition(mid + icon->width() + 3, 29);
   addChild(tfNum_);
 
-  constexpr double right_ = 166;
+  // The unit price keeps clear of the Sell button.
+  const double right_ = width - kSellWidth - 6 - kUnitGap - 40;
   auto perPc = text(40, 10, AppStrings::costForPc.toString(), AppFonts::NEW_MAIN_FONT, 7, kGrey,
                     velora::HAlign::Center);
   perPc->setPosition(right_, 10);

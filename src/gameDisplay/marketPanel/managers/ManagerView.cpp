@@ -45,8 +45,11 @@ std::shared_ptr<velora::TextField> text(double w, double h, const std::string& s
 // gets tighter lines and, if still needed, a smaller size, down to 8.
 void fitHeight(velora::TextField& tf, double room) {
   tf.setLeading(-3);
-  while (tf.textBounds().height > room && tf.fontSize() > 8) tf.setFontSize(tf.fontSize() - 0.5);
+  tf.shrinkToFit(tf.fieldWidth(), room, 8);
 }
+
+// The least room between two skill chips' titles, and between their values.
+constexpr double kChipGap = 5;
 
 std::string percentText(double p) { return "+" + engine::utils::numberText(p) + "%"; }
 
@@ -172,8 +175,10 @@ void ManagerView::buildManagerLayer(double width) {
   description->setPosition(75, 21);
   managerLayer_->addChild(description);
 
-  // One chip per skill the manager has, profit first.
-  double chipX = 80;
+  // One chip per skill the manager has, profit first. The second starts 35 units after the
+  // first, or further where the first one's title or the two values would otherwise meet.
+  double chipX = 80, lastCentre = 0, lastValueHalf = 0;
+  bool first = true;
   const auto& types = manager_.getScillTypes();
   const auto& values = manager_.getScills();
   for (std::size_t i = 0; i < types.size() && i < values.size(); ++i) {
@@ -183,16 +188,24 @@ void ManagerView::buildManagerLayer(double width) {
                       AppFonts::MAIN_FONT, 9.5, profit ? PROFIT_COLOR : SPEED_COLOR);
     title->setWordWrap(false);
     title->setAutoSize(velora::TextFieldAutoSize::Horizontal);
-    title->setPosition(chipX, CARD_HEIGHT - 31);
-    managerLayer_->addChild(title);
-    const double titleCentre = chipX + title->width() / 2;
     auto value = text(60, 16, percentText(values[i]), AppFonts::PLUS_PERCENT_NUM_FONT, 12.5,
                       profit ? PROFIT_COLOR : SPEED_COLOR, velora::HAlign::Center);
     value->setWordWrap(false);
     value->setScaleX(0.9);
+    const double valueHalf = value->textBounds().width * 0.9 / 2;
+    if (!first) {
+      const double centreGap = lastValueHalf + kChipGap + valueHalf - title->width() / 2;
+      chipX = std::max(chipX, lastCentre + centreGap);
+    }
+    title->setPosition(chipX, CARD_HEIGHT - 31);
+    managerLayer_->addChild(title);
+    const double titleCentre = chipX + title->width() / 2;
     value->setPosition(titleCentre - 60 * 0.9 / 2, CARD_HEIGHT - 31 + 10);
     managerLayer_->addChild(value);
-    chipX += 35;
+    lastCentre = titleCentre;
+    lastValueHalf = valueHalf;
+    first = false;
+    chipX = std::max(chipX + 35, chipX + title->width() + kChipGap);
   }
 
   button_ = std::make_shared<other::SimpleTextButton>(Main::juggler(), kButtonW, kButtonH,

@@ -114,8 +114,9 @@ void LevelProgressLine::onFrame() {
 void LevelProgressLine::centreLevelBlock() {
   tfLevel_->setX(levelWord_->width() + 3);
   levelWord_->setY(tfLevel_->height() - levelWord_->height() - 1);
+  // Close over the bar, yet with the descenders of the word ("Уровень") clear of it.
   levelBlock_->setPosition(std::round((width_ - levelBlock_->width()) / 2),
-                           BAR_Y - tfLevel_->height() + 3);
+                           BAR_Y - tfLevel_->height() + 1);
 }
 
 void LevelProgressLine::centreXpBlock() {

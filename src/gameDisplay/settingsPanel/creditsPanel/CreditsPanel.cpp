@@ -1,5 +1,7 @@
 #include "gameDisplay/settingsPanel/creditsPanel/CreditsPanel.h"
 
+#include <algorithm>
+
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "BuildSettings.h"
@@ -12,6 +14,8 @@ constexpr double kItemWidth = 170;
 constexpr double kItemLeft = 19;
 constexpr double kFirstItemTop = 36;
 constexpr double kItemGap = 10;
+// The least room between the last entry and the Ok button.
+constexpr double kOkGap = 8;
 constexpr std::uint32_t kTitleBlue = 0x2F7FD8;
 constexpr std::uint32_t kOkColor = 0x3C9A3A;
 
@@ -30,19 +34,12 @@ CreditsPanel::CreditsPanel(velora::Juggler& animClock, double width, double heig
   addChild(veil_);
 
   auto box = std::make_shared<velora::Sprite>();
-  box->setPosition((width - BOX_WIDTH) / 2, (height - BOX_HEIGHT) / 2);
   addChild(box);
-  auto back = std::make_shared<engine::ui::CanvasExtended>();
-  back->beginFill(0xFFFFFF);
-  back->drawRoundRectangle(0, 0, BOX_WIDTH, BOX_HEIGHT, 10);
-  back->endFill();
-  box->addChild(back);
 
   auto title = std::make_shared<velora::TextField>(BOX_WIDTH, 30, AppStrings::credits.toString(),
                                                    AppFonts::NEW_MAIN_FONT, 13, kTitleBlue);
   title->setY(4);
   title->setTouchable(false);
-  box->addChild(title);
 
   aItems_[0] = std::make_shared<Item>(kItemWidth, AppStrings::developer.toString());
   aItems_[0]->changeDescr(DEVELOPER_NAME);
@@ -58,13 +55,22 @@ CreditsPanel::CreditsPanel(velora::Juggler& animClock, double width, double heig
   double y = kFirstItemTop;
   for (auto& item : aItems_) {
     item->setPosition(kItemLeft, y);
-    box->addChild(item);
     y += item->height() + kItemGap;
   }
+  // The box grows where the entries need more room than it has above the Ok button.
+  const double boxHeight = std::max(BOX_HEIGHT, y - kItemGap + kOkGap + 25 + 15);
+  box->setPosition((width - BOX_WIDTH) / 2, (height - boxHeight) / 2);
+  auto back = std::make_shared<engine::ui::CanvasExtended>();
+  back->beginFill(0xFFFFFF);
+  back->drawRoundRectangle(0, 0, BOX_WIDTH, boxHeight, 10);
+  back->endFill();
+  box->addChild(back);
+  box->addChild(title);
+  for (auto& item : aItems_) box->addChild(item);
 
   okButton_ = std::make_shared<other::SimpleTextButton>(animClock, 50, 25, kOkColor, "Ok",
                                                         AppFonts::NEW_MAIN_FONT, 11);
-  okButton_->setPosition((BOX_WIDTH - 50) / 2, BOX_HEIGHT - 15 - 25);
+  okButton_->setPosition((BOX_WIDTH - 50) / 2, boxHeight - 15 - 25);
   okButton_->getTouchDispetcher().addEventListener(engine::ui::TouchDispetcher::TOUCH, this,
                                                    &CreditsPanel::hide);
   box->addChild(okButton_);

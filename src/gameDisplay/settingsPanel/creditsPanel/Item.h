@@ -15,7 +15,7 @@ class Item : public velora::Sprite {
   static constexpr double TITLE_SIZE = 12;
   static constexpr double DESCRIPTION_SIZE = 11;
   // Our face is wider than the one the box was drawn for: long lines and captions shrink to fit.
-  static constexpr double MIN_TEXT_SIZE = 7;
+  static constexpr double MIN_TEXT_SIZE = 6;
   static constexpr double LINK_WIDTH = 75;
   static constexpr double LINK_HEIGHT = 13;
 

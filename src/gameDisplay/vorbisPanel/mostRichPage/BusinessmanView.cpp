@@ -19,6 +19,10 @@ using topRichestBusinessmans::Businessman;
 namespace {
 
 constexpr double kNameX = 28;
+constexpr double kCompanySize = 11;
+constexpr double kMinCompanySize = 7;
+// The least room between the name (with its mark) and the company.
+constexpr double kCompanyGap = 4;
 constexpr double kSlant = -7 * 3.14159265358979323846 / 180;
 
 std::shared_ptr<velora::TextField> text(const char* font, double size, std::uint32_t color,
@@ -67,9 +71,10 @@ BusinessmanView::BusinessmanView(Businessman& businessman, std::shared_ptr<velor
   tfIncrement_->setVisible(false);
   addChild(tfIncrement_);
 
-  tfCompany_ =
-      std::make_shared<velora::TextField>(150, 14, "", AppFonts::VORBIS_COMPANY_FONT, 11, 0x6A6A6A);
+  tfCompany_ = std::make_shared<velora::TextField>(150, 14, "", AppFonts::VORBIS_COMPANY_FONT,
+                                                   kCompanySize, 0x6A6A6A);
   tfCompany_->setHAlign(velora::HAlign::Right);
+  tfCompany_->setWordWrap(false);
   tfCompany_->setPosition(WIDTH - 150, 1);
   tfCompany_->setTouchable(false);
   addChild(tfCompany_);
@@ -98,6 +103,16 @@ void BusinessmanView::onChanged() {
 
 void BusinessmanView::placeMark() {
   changePosLayout_->setPosition(tfName_->x() + tfName_->width() + 3, tfName_->y());
+  fitCompany();
+}
+
+void BusinessmanView::fitCompany() {
+  // A long company name takes a smaller size rather than running into the name and its mark.
+  double nameEnd = tfName_->x() + tfName_->width();
+  if (changePosLayout_->visible())
+    nameEnd = changePosLayout_->x() + changePosLayout_->getBounds(changePosLayout_.get()).right();
+  tfCompany_->setFontSize(kCompanySize);
+  tfCompany_->shrinkToWidth(WIDTH - nameEnd - kCompanyGap, kMinCompanySize);
 }
 
 void BusinessmanView::update() {
@@ -139,6 +154,7 @@ void BusinessmanView::changePosition(int place) {
     arrow_->setScaleY(up ? 1 : -1);
     changePosLayout_->setVisible(true);
   }
+  fitCompany();
   place_ = place;
   tfPos_->setText(std::to_string(place));
 

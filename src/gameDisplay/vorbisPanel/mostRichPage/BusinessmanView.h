@@ -51,6 +51,7 @@ class BusinessmanView : public velora::Sprite {
  private:
   void onChanged();
   void placeMark();
+  void fitCompany();
 
   topRichestBusinessmans::Businessman& businessman_;
   std::shared_ptr<velora::Image> imgNum1_;

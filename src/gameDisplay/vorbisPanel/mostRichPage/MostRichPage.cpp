@@ -36,6 +36,8 @@ void MostRichPage::create() {
   title->setHAlign(velora::HAlign::Center);
   title->setVAlign(velora::VAlign::Center);
   title->setPosition(BAR_X + BAR_WIDTH - 135, BAND_Y);
+  // Both lines stay on the bar in every language.
+  title->shrinkToFit(135, BAR_HEIGHT - 3, 7);
   addChild(title);
 
   imgNum1_ = std::make_shared<velora::Image>(VorbisAssets::picture("vorbisMedal1"));

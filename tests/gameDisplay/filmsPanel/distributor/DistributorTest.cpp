@@ -126,4 +126,20 @@ TEST_F(DistributorTest, AReleaseBeforeThePayoutStillPaysTheEarlierFilmOnce) {
   EXPECT_NEAR(money.getNumber(), 13477.45 + second->getBoxOffice(), 0.01);
 }
 
+TEST_F(DistributorTest, EveryBarStaysInItsTrack) {
+  // A score below 0 takes less than nothing: the bars' scale comes out thousands of times
+  // the track (budget) or below 0 (the weeks).
+  for (double score : {-0.01, -3.0, 10.0}) {
+    SCOPED_TRACE(score);
+    block.changeFilm(film(score, 25));
+    play(8);
+    for (const auto* line :
+         {&block.budgetLine(), &block.weekLine(0), &block.weekLine(1), &block.weekLine(2)}) {
+      EXPECT_GE(line->getBarLength(), 0);
+      EXPECT_LE(line->getBarLength(), line->getTrackLength() + 1e-9);
+    }
+  }
+  EXPECT_GT(block.budgetLine().getTrackLength(), 0);
+}
+
 }  // namespace

@@ -87,6 +87,8 @@ void ActivatorView::buildUnlockLayout() {
   unlockLayout_->addChild(x3);
 
   auto title = text(42, 12, pack_.title, AppFonts::MAIN_FONT, 9, pack_.color3);
+  // A longer word in another language takes a smaller size instead of breaking.
+  title->shrinkToFit(42, 12, 6.5);
   title->setPosition(4, 16.5);
   unlockLayout_->addChild(title);
 

@@ -25,6 +25,8 @@ constexpr double BOX_WIDTH = 60;
 constexpr double BOX_RIGHT_MARGIN = 12;
 constexpr double BOX_Y = 23;
 constexpr double DESCR_Y = 50;
+constexpr double DESCR_SIZE = 10;
+constexpr double DESCR_MIN_SIZE = 7;
 constexpr double DESCR_WIDTH = 70;
 
 std::shared_ptr<velora::Image> tinted(const std::shared_ptr<velora::Texture>& t, double scale,
@@ -96,8 +98,8 @@ MiniGameCard::MiniGameCard(double width, double /*height*/, engine::Counter& sta
   sparePlank_ = std::make_shared<Plank>(plankTitleColor);
   curPlank_->setPosition(plankX_, plankY_);
   unlockLayout_->addChild(curPlank_);
-  tfMiniDescr_ =
-      std::make_shared<TextField>(DESCR_WIDTH, 12, "", AppFonts::NEW_MAIN_FONT, 10, 0xffffff);
+  tfMiniDescr_ = std::make_shared<TextField>(DESCR_WIDTH, 12, "", AppFonts::NEW_MAIN_FONT,
+                                             DESCR_SIZE, 0xffffff);
   tfMiniDescr_->setAutoSize(velora::TextFieldAutoSize::Vertical);
   tfMiniDescr_->setLeading(-5);
   tfMiniDescr_->setPosition(boxX + BOX_WIDTH / 2 - DESCR_WIDTH / 2, DESCR_Y);
@@ -194,7 +196,12 @@ void MiniGameCard::setPictureAlpha(double alpha) {
   if (pict_) pict_->setAlpha(alpha);
 }
 
-void MiniGameCard::changeUnlockDescription(const std::string& text) { tfMiniDescr_->setText(text); }
+void MiniGameCard::changeUnlockDescription(const std::string& text) {
+  tfMiniDescr_->setText(text);
+  // Longer languages take a smaller size, so the words stay whole and on the card.
+  tfMiniDescr_->setFontSize(DESCR_SIZE);
+  tfMiniDescr_->shrinkToFit(DESCR_WIDTH, FACE_Y + faceHeight_ - DESCR_Y - 2, DESCR_MIN_SIZE);
+}
 
 void MiniGameCard::finishPlankChange(bool cutTweens) {
   if (!plankMoving_) return;

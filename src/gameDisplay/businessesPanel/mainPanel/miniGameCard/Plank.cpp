@@ -13,7 +13,8 @@ Plank::Plank(std::uint32_t titleColor)
   tfTitle_->setWordWrap(false);
   tfValue_->setWordWrap(false);
   tfTitle_->setY(2);
-  tfValue_->setY(10);
+  // A unit lower than the title's box ends, so tall capitals keep clear of its descenders.
+  tfValue_->setY(11);
   addChild(tfTitle_);
   addChild(tfValue_);
 }
@@ -23,8 +24,7 @@ void Plank::change(const std::string& title, const std::string& value) {
   auto fit = [](velora::TextField& tf, const std::string& text, double size) {
     tf.setText(text);
     tf.setFontSize(size);
-    while (tf.fontSize() > 6 && (tf.numLines() > 1 || tf.textBounds().width > WIDTH))
-      tf.setFontSize(tf.fontSize() - 0.5);
+    tf.shrinkToWidth(WIDTH, 6);
   };
   fit(*tfTitle_, title, TITLE_SIZE);
   fit(*tfValue_, value, VALUE_SIZE);
