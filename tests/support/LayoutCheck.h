@@ -1,0 +1,48 @@
+#pragma once
+// Finds what a player would see as a broken layout in one screen: a text past its own box, a
+// word cut by wrapping, texts over or against each other, a text running into a picture or
+// lying under one, a text or button spilling off the surface it sits on.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "velora/Geometry.h"
+
+namespace velora {
+class DisplayObject;
+class TextField;
+}  // namespace velora
+
+namespace testsupport {
+
+struct LayoutProblem {
+  enum class Kind { PastItsBox, CutWord, Overlap, Touch, RunsInto, LiesUnder, Spills };
+  Kind kind;
+  // The text or button at fault, and the other object (null for the first two kinds).
+  const velora::DisplayObject* subject = nullptr;
+  const velora::DisplayObject* other = nullptr;
+  std::string description;
+};
+
+// An overlap or spill the design asks for, with its reason.
+struct LayoutAllowance {
+  const char* reason;
+  std::function<bool(const LayoutProblem&)> covers;
+};
+
+class LayoutCheck {
+ public:
+  // Every problem in the visible part of screen, in drawing order of the subject.
+  static std::vector<LayoutProblem> check(const velora::DisplayObject& screen);
+  // The problems no allowance covers, one line each.
+  static std::vector<std::string> report(const velora::DisplayObject& screen,
+                                         const std::vector<LayoutAllowance>& allowed);
+
+  // Whether o lies in a subtree whose root satisfies the test (o itself included).
+  static bool within(const velora::DisplayObject* o,
+                     const std::function<bool(const velora::DisplayObject&)>& test);
+  // A short name of o for messages: its text, its name, or its class.
+  static std::string describe(const velora::DisplayObject& o);
+};
+
+}  // namespace testsupport
