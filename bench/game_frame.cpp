@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ void softwareFrame(benchmark::State& state, int w, int h) {
   velora::SdlPainter painter(out.renderer);
   painter.paintFrame(screen.velora());  // uploads the pictures once
   SDL_RenderFlush(out.renderer);
-  // The first frame, the same in every run, to compare the picture across changes.
-  if (const char* dir = std::getenv("TYCOON_BENCH_PICTURES"); dir && *dir)
+  // The first frame, the same in every run, to compare the picture across changes (the
+  // benchmark is called more than once, the game going on).
+  static std::set<int> shown;
+  if (const char* dir = std::getenv("TYCOON_BENCH_PICTURES"); dir && *dir && shown.insert(w).second)
     IMG_SavePNG(out.surface, (std::string(dir) + "/software_frame_" + std::to_string(w) + "x" +
                               std::to_string(h) + ".png")
                                  .c_str());
@@ -56,6 +59,7 @@ void softwareFrame(benchmark::State& state, int w, int h) {
   }
   state.counters["geometryCalls"] = painter.geometryCalls();
   state.counters["triangles"] = painter.trianglesSubmitted();
+  state.counters["copies"] = painter.rectanglesCopied();
 }
 
 void frameworkFrame(benchmark::State& state, int w, int h) {

@@ -359,6 +359,11 @@ bool SdlPainter::pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL
                   ? batchSdl_
                   : variant(*batchTexture_, pixels, batchHalvings_);
     if (!texture) return false;
+    if (auto t = std::find(tinted_.begin(), tinted_.end(), texture); t != tinted_.end()) {
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      tinted_.erase(t);
+    }
     SDL_SetTextureScaleMode(texture, batchSmoothing_ == TextureSmoothing::None
                                          ? SDL_ScaleModeNearest
                                          : SDL_ScaleModeLinear);
@@ -639,6 +644,28 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
                       double(v.rgba & 255)};
   };
   bool plain = !repeat && !polygonClipOn_;
+  if (plain && software_ &&
+      (batchBlend_ == BlendMode::Normal || batchBlend_ == BlendMode::None ||
+       batchBlend_ == BlendMode::Add)) {
+    // Quads (the shape of every image, quad and glyph run) that are upright rectangles go
+    // through SDL's copy; the rest of them are batched as triangles.
+    static constexpr int QUAD[6] = {0, 1, 2, 1, 3, 2};
+    int quads = vertexCount / 4;
+    bool allQuads = vertexCount % 4 == 0 && indexCount == quads * 6;
+    for (int k = 0; allQuads && k < quads; ++k)
+      for (int i = 0; i < 6; ++i)
+        if (indices[6 * k + i] != 4 * k + QUAD[i]) allQuads = false;
+    if (allQuads) {
+      for (int k = 0; k < quads; ++k) {
+        const Vertex* q = vertices + 4 * k;
+        if (copyQuad(q, batchBlend_)) continue;
+        int base = static_cast<int>(vertices_.size());
+        for (int i = 0; i < 4; ++i) vertices_.push_back(toSdl(cv(q[i])));
+        for (int i : QUAD) indices_.push_back(base + i);
+      }
+      return;
+    }
+  }
   if (plain) {
     // The common case: no cutting, just append.
     int base = static_cast<int>(vertices_.size());
@@ -660,6 +687,75 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
     ClipVertex tri[3] = {cv(vertices[a]), cv(vertices[b]), cv(vertices[c])};
     addTriangle(tri, repeat);
   }
+}
+
+bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
+  if (q[1].rgba != q[0].rgba || q[2].rgba != q[0].rgba || q[3].rgba != q[0].rgba) return false;
+  // Upright: what a translation and a scale give, mirrored or not.
+  if (q[2].x != q[0].x || q[3].x != q[1].x || q[1].y != q[0].y || q[3].y != q[2].y ||
+      q[1].x == q[0].x || q[2].y == q[0].y)
+    return false;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{0, 0, 0, 0};
+  int flip = SDL_FLIP_NONE;
+  if (batchSdl_) {
+    if (q[2].u != q[0].u || q[3].u != q[1].u || q[1].v != q[0].v || q[3].v != q[2].v ||
+        q[1].u == q[0].u || q[2].v == q[0].v)
+      return false;
+    float u0 = std::min(q[0].u, q[1].u), u1 = std::max(q[0].u, q[1].u);
+    float v0 = std::min(q[0].v, q[2].v), v1 = std::max(q[0].v, q[2].v);
+    if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1) return false;
+    texture =
+        batchHalvings_ == 0 ? batchSdl_ : variant(*batchTexture_, Pixels::Straight, batchHalvings_);
+    int tw = 0, th = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    // Whole texels only: a copy can't start inside one.
+    double edges[4] = {u0 * double(tw), v0 * double(th), u1 * double(tw), v1 * double(th)};
+    int whole[4];
+    for (int i = 0; i < 4; ++i) {
+      whole[i] = static_cast<int>(std::lround(edges[i]));
+      if (std::abs(edges[i] - whole[i]) > 1e-3) return false;
+    }
+    src = {whole[0], whole[1], whole[2] - whole[0], whole[3] - whole[1]};
+    if (src.w <= 0 || src.h <= 0) return false;
+    // The texture runs against the corners: the picture is mirrored.
+    if ((q[1].x > q[0].x) != (q[1].u > q[0].u)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((q[2].y > q[0].y) != (q[2].v > q[0].v)) flip |= SDL_FLIP_VERTICAL;
+  }
+  // Edges on the nearest whole pixels, as the software triangles have them.
+  auto px = [](double edge) { return static_cast<int>(std::floor(edge + 0.5)); };
+  int l = px(std::min(q[0].x, q[1].x) * scale_ + offsetX_),
+      r = px(std::max(q[0].x, q[1].x) * scale_ + offsetX_);
+  int t = px(std::min(q[0].y, q[2].y) * scale_ + offsetY_),
+      b = px(std::max(q[0].y, q[2].y) * scale_ + offsetY_);
+  flush();
+  // Covering no pixel, or see-through where it blends: nothing to draw.
+  if (r <= l || b <= t || ((q[0].rgba & 255) == 0 && blend != BlendMode::None)) return true;
+  SDL_Rect dst{l, t, r - l, b - t};
+  ++rectanglesCopied_;
+  Uint8 cr = q[0].rgba >> 24, cg = (q[0].rgba >> 16) & 255, cb = (q[0].rgba >> 8) & 255,
+        ca = q[0].rgba & 255;
+  SDL_BlendMode mode = sdlBlend(blend);
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, cr, cg, cb, ca);
+    SDL_RenderFillRect(renderer_, &dst);
+    return true;
+  }
+  SDL_SetTextureBlendMode(texture, mode);
+  // SDL's software triangles sample the nearest texel whatever the smoothing; so does this.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(texture, cr, cg, cb);
+  SDL_SetTextureAlphaMod(texture, ca);
+  if ((cr & cg & cb & ca) != 255 &&
+      std::find(tinted_.begin(), tinted_.end(), texture) == tinted_.end())
+    tinted_.push_back(texture);
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+  else
+    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+  return true;
 }
 
 bool SdlPainter::clippedAway() const { return rectClipOn_ && rectClip_.isEmpty(); }

@@ -46,10 +46,12 @@ class SdlPainter : public Painter {
                   const std::function<void()>& draw) override;
   void invalidateCache(const void* key) override;
 
-  // SDL_RenderGeometry calls made since the last reset.
+  // SDL_RenderGeometry calls, their triangles, and the rectangles copied or filled instead
+  // (the software renderer's way for upright quads), since the last reset.
   int geometryCalls() const { return geometryCalls_; }
   int trianglesSubmitted() const { return trianglesSubmitted_; }
-  void resetStats() { geometryCalls_ = trianglesSubmitted_ = 0; }
+  int rectanglesCopied() const { return rectanglesCopied_; }
+  void resetStats() { geometryCalls_ = trianglesSubmitted_ = rectanglesCopied_ = 0; }
   bool hasCached(const void* key) const { return cache_.count(key) != 0; }
 
   // A vertex with every attribute as a number, so clipping can interpolate it.
@@ -93,6 +95,11 @@ class SdlPainter : public Painter {
   // false when the renderer can't.
   bool pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL_Color));
   void alignTexelsForSoftware(SDL_Texture* texture, bool giveBack);
+  // SDL's software renderer fills and copies upright rectangles many times faster than it
+  // draws triangles. Draws quad k of the call (corners 4k..4k+3 in the order top-left,
+  // top-right, bottom-left, bottom-right) that way when it is such a rectangle in one colour,
+  // untransformed texture coordinates on whole texels; false leaves it to the triangles.
+  bool copyQuad(const Vertex* quad, BlendMode blend);
   void applyClipRect();
   bool clippedAway() const;
   void submit(const std::vector<ClipVertex>& fan);
@@ -128,12 +135,15 @@ class SdlPainter : public Painter {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_Vertex> passVertices_;
+  // Textures whose colour a copy changed; the triangles want it white again.
+  std::vector<SDL_Texture*> tinted_;
   std::map<std::tuple<const Texture*, Pixels, int>, Variant> variants_;
 
   std::vector<std::weak_ptr<Texture>> uploaded_;
   std::map<const void*, Cached> cache_;
   int geometryCalls_ = 0;
   int trianglesSubmitted_ = 0;
+  int rectanglesCopied_ = 0;
 };
 
 template <class F>

@@ -33,13 +33,14 @@ class PainterTest : public ::testing::Test {
     if (renderer) SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
+  // lean: how far the bottom edge is shifted right, so the quad is no upright rectangle.
   void quad(const std::shared_ptr<Texture>& t, Rect r, std::uint32_t rgba, double u1 = 1,
             double v1 = 1, BlendMode blend = BlendMode::Normal, bool repeat = false,
-            TextureSmoothing smoothing = TextureSmoothing::None) {
+            TextureSmoothing smoothing = TextureSmoothing::None, double lean = 0) {
     Vertex v[4] = {{float(r.x), float(r.y), 0, 0, rgba},
                    {float(r.right()), float(r.y), float(u1), 0, rgba},
-                   {float(r.x), float(r.bottom()), 0, float(v1), rgba},
-                   {float(r.right()), float(r.bottom()), float(u1), float(v1), rgba}};
+                   {float(r.x + lean), float(r.bottom()), 0, float(v1), rgba},
+                   {float(r.right() + lean), float(r.bottom()), float(u1), float(v1), rgba}};
     int idx[6] = {0, 1, 2, 1, 3, 2};
     painter->drawTriangles(t, v, 4, idx, 6, blend, smoothing, repeat);
   }
@@ -73,6 +74,7 @@ double area(const std::vector<SdlPainter::ClipVertex>& poly) {
 }  // namespace
 
 TEST_F(PainterTest, BatchesConsecutiveDrawsOfOneTextureAndBlend) {
+  // Leaning quads: upright ones are copied, not batched, by the software renderer.
   auto a = solid(0xff0000ff), b = solid(0x00ff00ff);
   struct Case {
     const char* what;
@@ -87,23 +89,79 @@ TEST_F(PainterTest, BatchesConsecutiveDrawsOfOneTextureAndBlend) {
       Rect r{double(i * 10), 0, 8, 8};
       switch (c.pattern[i]) {
         case 0:
-          quad(a, r, 0xffffffff);
+          quad(a, r, 0xffffffff, 1, 1, BlendMode::Normal, false, TextureSmoothing::None, 1);
           break;
         case 1:
-          quad(b, r, 0xffffffff);
+          quad(b, r, 0xffffffff, 1, 1, BlendMode::Normal, false, TextureSmoothing::None, 1);
           break;
         case 2:
-          quad(nullptr, r, 0x0000ffff);
+          quad(nullptr, r, 0x0000ffff, 1, 1, BlendMode::Normal, false, TextureSmoothing::None, 1);
           break;
         default:
-          quad(a, r, 0xffffffff, 1, 1, BlendMode::Add);
+          quad(a, r, 0xffffffff, 1, 1, BlendMode::Add, false, TextureSmoothing::None, 1);
           break;
       }
     }
     painter->flush();
     EXPECT_EQ(painter->geometryCalls(), c.calls) << c.what;
     EXPECT_EQ(painter->trianglesSubmitted(), int(c.pattern.size()) * 2) << c.what;
+    EXPECT_EQ(painter->rectanglesCopied(), 0) << c.what;
   }
+}
+
+TEST_F(PainterTest, UprightQuadsAreCopiedTexelForTexel) {
+  // 32 texels of distinct reds in a row, drawn at their own size from fractional places and
+  // stretched to twice it: every texel shows, in order, none dropped or doubled at 1:1.
+  std::vector<std::uint32_t> px(32);
+  for (int i = 0; i < 32; ++i) px[i] = (std::uint32_t(i * 8) << 24) | 0xff;
+  auto row = Texture::fromPixels(32, 1, px.data(), 1);
+  struct Case {
+    double x, width;
+    int first;  // the pixel that shows texel 0
+  };
+  for (Case c : {Case{10, 32, 10}, Case{10.7, 32, 11}, Case{30.25, 64, 30}}) {
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+    painter->resetStats();
+    quad(row, {c.x, 5, c.width, 4}, 0xffffffff);
+    int scale = int(c.width) / 32;
+    for (int i = 0; i < int(c.width); ++i)
+      ASSERT_EQ(rgb(c.first + i, 6) >> 16, std::uint32_t(i / scale * 8)) << c.x << " pixel " << i;
+    EXPECT_EQ(rgb(c.first + int(c.width), 6), 0u) << c.x;
+    EXPECT_EQ(painter->rectanglesCopied(), 1);
+    EXPECT_EQ(painter->geometryCalls(), 0);
+  }
+}
+
+TEST_F(PainterTest, ACopysTintStaysWithTheCopy) {
+  auto white = solid(0xffffffff);
+  quad(white, {0, 0, 40, 40}, 0xff0000ff);  // copied, tinted red
+  quad(white, {50, 0, 40, 40}, 0xffffffff, 1, 1, BlendMode::Normal, false, TextureSmoothing::None,
+       2);                                   // leaning: triangles of the same texture, untinted
+  quad(white, {0, 50, 40, 40}, 0xffffffff);  // copied again, white
+  EXPECT_EQ(rgb(20, 20), 0xff0000u);
+  EXPECT_EQ(rgb(70, 20), 0xffffffu);
+  EXPECT_EQ(rgb(20, 70), 0xffffffu);
+  EXPECT_EQ(painter->rectanglesCopied(), 2);
+}
+
+TEST_F(PainterTest, MirroredAndSeeThroughQuads) {
+  // Two texels, red then green: mirrored either way, green comes first where it should.
+  std::uint32_t px[2] = {0xff0000ffu, 0x00ff00ffu};
+  auto pair = Texture::fromPixels(2, 1, px, 1);
+  Vertex across[4] = {
+      {40, 0, 0, 0, ~0u}, {0, 0, 1, 0, ~0u}, {40, 10, 0, 1, ~0u}, {0, 10, 1, 1, ~0u}};
+  Vertex upside[4] = {
+      {50, 40, 0, 1, ~0u}, {90, 40, 1, 1, ~0u}, {50, 0, 0, 0, ~0u}, {90, 0, 1, 0, ~0u}};
+  int idx[6] = {0, 1, 2, 1, 3, 2};
+  painter->drawTriangles(pair, across, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
+  painter->drawTriangles(pair, upside, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
+  EXPECT_EQ(rgb(5, 5), 0x00ff00u);
+  EXPECT_EQ(rgb(35, 5), 0xff0000u);
+  EXPECT_EQ(rgb(55, 20), 0xff0000u);
+  EXPECT_EQ(rgb(85, 20), 0x00ff00u);
+  // Fully transparent: nothing to draw, unless it replaces what is there.
+  quad(nullptr, {0, 50, 40, 40}, 0xffffff00);
+  EXPECT_EQ(rgb(20, 70), 0u);
 }
 
 TEST_F(PainterTest, DrawsTintedTexturesAndFlatColours) {
@@ -228,9 +286,11 @@ TEST_F(PainterTest, DisposedTexturesDrawNothing) {
   quad(t, {0, 0, 100, 100}, 0xffffffff);
   EXPECT_EQ(rgb(50, 50), 0u);
   EXPECT_EQ(painter->geometryCalls(), 0);
-  // Disposed after being batched but before the batch went out.
+  // Disposed after being batched but before the batch went out (a leaning quad is batched;
+  // an upright one is copied at once).
   auto late = solid(0xffffffffu);
-  quad(late, {0, 0, 100, 100}, 0xffffffff);
+  quad(late, {0, 0, 90, 100}, 0xffffffff, 1, 1, BlendMode::Normal, false, TextureSmoothing::None,
+       5);
   late->dispose();
   EXPECT_EQ(rgb(50, 50), 0u);
 }
