@@ -145,9 +145,6 @@ class GameDisplay : public engine::displaySystem::Display {
   settingsPanel::SettingsPanel* getSettingsPanel() const { return settingsPanel_.get(); }
   miniGame3cup::MiniGame3cup* getMiniGame3cup() const { return miniGame3cup_.get(); }
   MarketPanel* getMarketPanel() const { return marketPanel_.get(); }
-  LevelAndXp* getLevelAndXp() const { return levelAndXp_.get(); }
-  Managers* getManagers() const { return managers_.get(); }
-  PlayerInfo* getPlayerInfo() const { return playerInfo_.get(); }
   MissionsPanel* getMissionsPanel() const { return missionsPanel_.get(); }
   VorbisPanel* getVorbisPanel() const { return vorbisPanel_.get(); }
   BottomPanel* getBottomPanel() const { return bottomPanel_.get(); }
