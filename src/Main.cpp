@@ -27,6 +27,10 @@ std::shared_ptr<MainVelora> Main::start(velora::Velora& framework) {
   stage.setWindowSize(static_cast<int>(w), static_cast<int>(h));
   velora = &framework;
   animClock = &framework.juggler();
+  framework.whenTornDown([f = &framework] {
+    if (velora == f) velora = nullptr;
+    if (animClock == &f->juggler()) animClock = nullptr;
+  });
   auto root = std::make_shared<MainVelora>();
   stage.addChild(root);
   return root;

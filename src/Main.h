@@ -26,7 +26,8 @@ class Main {
   static velora::Juggler& juggler();
 
   // Fits the canvas to the framework's window (its full width and visible height), sizes the
-  // stage and puts the root on it. The framework must outlive the returned root.
+  // stage and puts the root on it. The framework must outlive the returned root; its teardown
+  // clears velora and animClock.
   static std::shared_ptr<MainVelora> start(velora::Velora& framework);
   // Refits the viewport after the window changed size; the canvas keeps its size.
   static void refit(int windowW, int windowH);

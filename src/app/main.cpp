@@ -92,7 +92,5 @@ int main(int argc, char** argv) {
     // A gap in the app's own files, such as a missing picture, ends the run naming it.
     std::fprintf(stderr, "tycoon: %s\n", e.what());
   }
-  Main::velora = nullptr;
-  Main::animClock = nullptr;
   return code;
 }

@@ -1,6 +1,7 @@
 #include "platform/AdNetwork.h"
 
 #include <any>
+#include <utility>
 
 #include "platform/SimulatedAdNetwork.h"
 
@@ -18,7 +19,9 @@ AdNetwork::Kind AdNetwork::kindOf(const velora::Event& event) {
   return k ? *k : Kind::Interstitial;
 }
 
-void AdNetwork::setFactory(Factory f) { factory() = std::move(f); }
+AdNetwork::Factory AdNetwork::setFactory(Factory f) {
+  return std::exchange(factory(), std::move(f));
+}
 
 std::shared_ptr<AdNetwork> AdNetwork::create() {
   if (factory()) return factory()();

@@ -42,8 +42,9 @@ class AdNetwork : public velora::EventDispatcher {
   static Kind kindOf(const velora::Event& event);
 
   // Tests install their fake here; nullptr brings back the desktop's simulated network.
+  // Returns the factory it replaces, so a test can put it back.
   using Factory = std::function<std::shared_ptr<AdNetwork>()>;
-  static void setFactory(Factory factory);
+  static Factory setFactory(Factory factory);
   // A new bridge from the installed factory.
   static std::shared_ptr<AdNetwork> create();
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/SdlAudio.h"
 #include "platform/SilentAudio.h"
@@ -31,7 +32,9 @@ std::shared_ptr<Audio> Audio::defaultShared() {
   return a;
 }
 
-void Audio::setDefault(std::shared_ptr<Audio> audio) { slot() = std::move(audio); }
+std::shared_ptr<Audio> Audio::setDefault(std::shared_ptr<Audio> audio) {
+  return std::exchange(slot(), std::move(audio));
+}
 
 std::string Audio::soundPath(const std::string& fileName) {
 #ifdef TYCOON_SOUND_DIR

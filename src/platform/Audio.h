@@ -44,7 +44,8 @@ class Audio : public velora::EventDispatcher {
   static Audio& defaultAudio();
   static std::shared_ptr<Audio> defaultShared();
   // Swaps the default (tests give a SilentAudio); nullptr goes back to the device's output.
-  static void setDefault(std::shared_ptr<Audio> audio);
+  // Returns the one it replaces.
+  static std::shared_ptr<Audio> setDefault(std::shared_ptr<Audio> audio);
 
   // Where the game's sound files are: the build's generated sound folder.
   static std::string soundPath(const std::string& fileName);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -13,7 +14,9 @@ std::string& overridden() {
 }
 }  // namespace
 
-void Device::overrideLanguage(std::string code) { overridden() = std::move(code); }
+std::string Device::overrideLanguage(std::string code) {
+  return std::exchange(overridden(), std::move(code));
+}
 
 std::string Device::languageCode() {
   std::string code = overridden();

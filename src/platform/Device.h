@@ -9,7 +9,8 @@ class Device {
   // The system language code in lower case ("en", "ru", ...), from the preferred locales;
   // "en" when the system names none. An override (tests, --lang) wins.
   static std::string languageCode();
-  static void overrideLanguage(std::string code);
+  // "" lifts the override. Returns the override it replaces.
+  static std::string overrideLanguage(std::string code);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/CurlHttp.h"
 #include "platform/WebAddress.h"
@@ -167,6 +168,8 @@ Http& Http::defaultService() {
   return *slot;
 }
 
-void Http::setDefault(std::shared_ptr<Http> service) { defaultSlot() = std::move(service); }
+std::shared_ptr<Http> Http::setDefault(std::shared_ptr<Http> service) {
+  return std::exchange(defaultSlot(), std::move(service));
+}
 
 }  // namespace platform

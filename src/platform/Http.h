@@ -45,7 +45,8 @@ class Http {
   // The service the game uses: the one set, or the device's network.
   static Http& defaultService();
   // Swaps the default (tests give a fake); nullptr goes back to the device's network.
-  static void setDefault(std::shared_ptr<Http> service);
+  // Returns the one it replaces.
+  static std::shared_ptr<Http> setDefault(std::shared_ptr<Http> service);
 
  protected:
   // Begins the transfer of an allowed address. The transport reports with finishTransfer or

@@ -19,8 +19,9 @@ PersistentStore& PersistentStore::defaultStore() {
   return *slot;
 }
 
-void PersistentStore::setDefault(std::shared_ptr<PersistentStore> store) {
-  defaultSlot() = std::move(store);
+std::shared_ptr<PersistentStore> PersistentStore::setDefault(
+    std::shared_ptr<PersistentStore> store) {
+  return std::exchange(defaultSlot(), std::move(store));
 }
 
 }  // namespace platform

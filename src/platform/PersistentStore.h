@@ -35,7 +35,8 @@ class PersistentStore {
   // The store the app's storages use: the one set, or a SqliteStore in the user's data folder.
   static PersistentStore& defaultStore();
   // Swaps the default (tests give a temporary folder); nullptr goes back to the device's store.
-  static void setDefault(std::shared_ptr<PersistentStore> store);
+  // Returns the one it replaces.
+  static std::shared_ptr<PersistentStore> setDefault(std::shared_ptr<PersistentStore> store);
 
  protected:
   void noteTrouble(StoreTrouble trouble);

@@ -1,5 +1,7 @@
 #include "platform/Url.h"
 
+#include <utility>
+
 #include "platform/SdlUrlOpener.h"
 #include "platform/WebAddress.h"
 
@@ -24,6 +26,8 @@ bool Url::open(const std::string& address) {
   return slot->openAddress(address);
 }
 
-void Url::setOpener(std::shared_ptr<UrlOpener> opener) { openerSlot() = std::move(opener); }
+std::shared_ptr<UrlOpener> Url::setOpener(std::shared_ptr<UrlOpener> opener) {
+  return std::exchange(openerSlot(), std::move(opener));
+}
 
 }  // namespace platform

@@ -17,7 +17,8 @@ class Url {
   static bool isOpenable(const std::string& address);
 
   // Swaps what opens the pages (tests record them); nullptr goes back to the system browser.
-  static void setOpener(std::shared_ptr<UrlOpener> opener);
+  // Returns the one it replaces.
+  static std::shared_ptr<UrlOpener> setOpener(std::shared_ptr<UrlOpener> opener);
 };
 
 }  // namespace platform

@@ -1,34 +1,61 @@
 #include "velora/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "velora/Timer.h"
 
 namespace velora {
 namespace {
-Clock*& currentSlot() {
-  static Clock* c = nullptr;
-  return c;
+// Clocks made current, latest last; a clock leaves it when it is destroyed, in any order.
+std::vector<Clock*>& madeCurrent() {
+  static std::vector<Clock*> clocks;
+  return clocks;
 }
 }  // namespace
 
 Clock::Clock() {}
 
 Clock::~Clock() {
-  for (auto& [key, timer] : due_) timer->scheduled_ = false;
-  if (currentSlot() == this) currentSlot() = previous_;
+  // A timer that outlives its clock stops, and starts again on the clock current then.
+  while (Timer* t = timers_) {
+    detach(t);
+    t->clock_ = nullptr;
+    t->running_ = false;
+    t->scheduled_ = false;
+  }
+  auto& clocks = madeCurrent();
+  clocks.erase(std::remove(clocks.begin(), clocks.end(), this), clocks.end());
 }
 
 Clock& Clock::current() {
+  // The list is made first so that it outlives the program's own clock.
+  auto& clocks = madeCurrent();
   static Clock fallback;
-  if (!currentSlot()) currentSlot() = &fallback;
-  return *currentSlot();
+  return clocks.empty() ? fallback : *clocks.back();
 }
 
 void Clock::makeCurrent() {
-  if (currentSlot() == this) return;
-  previous_ = currentSlot();
-  currentSlot() = this;
+  auto& clocks = madeCurrent();
+  clocks.erase(std::remove(clocks.begin(), clocks.end(), this), clocks.end());
+  clocks.push_back(this);
+}
+
+void Clock::attach(Timer* timer) {
+  timer->clock_ = this;
+  timer->prevOnClock_ = nullptr;
+  timer->nextOnClock_ = timers_;
+  if (timers_) timers_->prevOnClock_ = timer;
+  timers_ = timer;
+}
+
+void Clock::detach(Timer* timer) {
+  if (timer->prevOnClock_)
+    timer->prevOnClock_->nextOnClock_ = timer->nextOnClock_;
+  else
+    timers_ = timer->nextOnClock_;
+  if (timer->nextOnClock_) timer->nextOnClock_->prevOnClock_ = timer->prevOnClock_;
+  timer->prevOnClock_ = timer->nextOnClock_ = nullptr;
 }
 
 std::uint64_t Clock::schedule(Timer* timer, double due) {

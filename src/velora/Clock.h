@@ -24,7 +24,8 @@ class Clock {
   Clock(const Clock&) = delete;
   Clock& operator=(const Clock&) = delete;
 
-  // The clock timers and next-turn calls use; there is always one.
+  // The clock timers and next-turn calls use: the latest made current that still exists, else
+  // the program's own.
   static Clock& current();
   // Makes this clock the current one (tests install a fresh clock each).
   void makeCurrent();
@@ -50,6 +51,8 @@ class Clock {
   friend class Timer;
   std::uint64_t schedule(Timer* timer, double due);
   std::uint64_t nextStartOrder() { return ++nextStart_; }
+  void attach(Timer* timer);
+  void detach(Timer* timer);
   void unschedule(std::uint64_t ticket);
   void fireTimersUpTo(double t);
 
@@ -64,7 +67,8 @@ class Clock {
   std::uint64_t nextStart_ = 0;
   std::vector<std::function<void()>> later_;
   std::function<void()> frameHandler_;
-  Clock* previous_ = nullptr;
+  // Every timer made on this clock, so that none keeps pointing at it once it is gone.
+  Timer* timers_ = nullptr;
 };
 
 }  // namespace velora

@@ -1,6 +1,7 @@
 #include "velora/Random.h"
 
 #include <random>
+#include <utility>
 
 namespace velora {
 namespace {
@@ -22,6 +23,8 @@ double Random::next() {
 
 void Random::seed(std::uint64_t s) { engine().seed(s); }
 
-void Random::setSource(std::function<double()> s) { source() = std::move(s); }
+std::function<double()> Random::setSource(std::function<double()> s) {
+  return std::exchange(source(), std::move(s));
+}
 
 }  // namespace velora

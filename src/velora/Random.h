@@ -9,8 +9,8 @@ class Random {
  public:
   static double next();
   static void seed(std::uint64_t seed);
-  // Replaces the source (nullptr restores the seeded generator).
-  static void setSource(std::function<double()> source);
+  // Replaces the source (nullptr restores the seeded generator); returns the one it replaces.
+  static std::function<double()> setSource(std::function<double()> source);
 };
 
 }  // namespace velora

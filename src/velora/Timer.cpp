@@ -4,11 +4,14 @@
 
 namespace velora {
 
-Timer::Timer(double delayMs, int repeatCount)
-    : clock_(&Clock::current()), delay_(delayMs), repeatCount_(repeatCount) {}
+Timer::Timer(double delayMs, int repeatCount) : delay_(delayMs), repeatCount_(repeatCount) {
+  Clock::current().attach(this);
+}
 
 Timer::~Timer() {
+  if (!clock_) return;
   if (scheduled_) clock_->unschedule(ticket_);
+  clock_->detach(this);
 }
 
 void Timer::scheduleNext(double from) {
@@ -21,6 +24,7 @@ void Timer::scheduleNext(double from) {
 
 void Timer::start() {
   if (running_) return;
+  if (!clock_) Clock::current().attach(this);
   running_ = true;
   startOrder_ = clock_->nextStartOrder();
   scheduleNext(clock_->now());

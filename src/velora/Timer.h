@@ -17,7 +17,7 @@ class Timer : public EventDispatcher {
   explicit Timer(double delayMs, int repeatCount = 0);
   ~Timer() override;
 
-  // Does nothing while running.
+  // Does nothing while running. A timer whose clock is gone starts on the current clock.
   void start();
   void stop();
   // Stops and sets the tick count back to 0.
@@ -36,7 +36,10 @@ class Timer : public EventDispatcher {
   void fire();
   void scheduleNext(double from);
 
-  Clock* clock_;
+  // Null once the clock is gone.
+  Clock* clock_ = nullptr;
+  Timer* prevOnClock_ = nullptr;
+  Timer* nextOnClock_ = nullptr;
   double delay_;
   int repeatCount_;
   int count_ = 0;

@@ -1,5 +1,7 @@
 #include "velora/Velora.h"
 
+#include <algorithm>
+
 #include "velora/Clock.h"
 #include "velora/EnterFrameEvent.h"
 #include "velora/KeyboardEvent.h"
@@ -8,8 +10,12 @@
 namespace velora {
 
 namespace {
-Velora* currentVelora = nullptr;
+// Frameworks made current, latest last; each leaves when it is destroyed, in any order.
+std::vector<Velora*>& madeCurrent() {
+  static std::vector<Velora*> frameworks;
+  return frameworks;
 }
+}  // namespace
 
 Velora::Velora(double stageWidth, double stageHeight, int windowW, int windowH, Clock* clock)
     : stage_(std::make_shared<Stage>(stageWidth, stageHeight)),
@@ -24,15 +30,20 @@ Velora::~Velora() {
   // The tree goes first, while the stage, the juggler and this framework still exist for the
   // teardown of its views.
   stage_->removeChildren();
-  if (currentVelora == this) currentVelora = previous_;
+  auto& frameworks = madeCurrent();
+  frameworks.erase(std::remove(frameworks.begin(), frameworks.end(), this), frameworks.end());
+  for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
 }
 
-Velora* Velora::current() { return currentVelora; }
+Velora* Velora::current() {
+  const auto& frameworks = madeCurrent();
+  return frameworks.empty() ? nullptr : frameworks.back();
+}
 
 void Velora::makeCurrent() {
-  if (currentVelora == this) return;
-  previous_ = currentVelora;
-  currentVelora = this;
+  auto& frameworks = madeCurrent();
+  frameworks.erase(std::remove(frameworks.begin(), frameworks.end(), this), frameworks.end());
+  frameworks.push_back(this);
 }
 
 void Velora::touchDown(double wx, double wy, PointerKind kind) {

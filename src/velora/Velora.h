@@ -1,7 +1,9 @@
 #pragma once
 // The running framework: the stage, the juggler, the viewport and the input entry points.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "velora/Juggler.h"
 #include "velora/Painter.h"
@@ -20,9 +22,12 @@ class Velora {
   Velora(const Velora&) = delete;
   Velora& operator=(const Velora&) = delete;
 
-  // The running framework, or null.
+  // The latest framework made current that still exists, or null.
   static Velora* current();
   void makeCurrent();
+  // Runs fn when the framework is destroyed, after its tree: whoever keeps a pointer into the
+  // framework clears it here.
+  void whenTornDown(std::function<void()> fn) { teardown_.push_back(std::move(fn)); }
 
   Stage& stage() { return *stage_; }
   const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
@@ -66,7 +71,7 @@ class Velora {
   Juggler juggler_;
   std::shared_ptr<Stage> stage_;
   Clock* clock_;
-  Velora* previous_ = nullptr;
+  std::vector<std::function<void()>> teardown_;
   bool active_ = true;
   // The gesture in progress.
   bool down_ = false;

@@ -13,6 +13,7 @@
 #include "engine/storageSystem/Storage.h"
 #include "platform/Device.h"
 #include "platform/MemoryStore.h"
+#include "support/GlobalsGuard.h"
 #include "velora/Clock.h"
 #include "velora/TextField.h"
 #include "velora/Velora.h"
@@ -26,16 +27,10 @@ struct Startup : ::testing::Test {
     clock.makeCurrent();
     store = std::make_shared<platform::MemoryStore>();
     platform::PersistentStore::setDefault(store);
-    AppStringsControl::resetForTests();
-    AppSettings::customLang = "";
   }
   ~Startup() override {
     root.reset();
     framework.reset();
-    Main::velora = nullptr;
-    Main::animClock = nullptr;
-    platform::PersistentStore::setDefault(nullptr);
-    platform::Device::overrideLanguage("");
   }
   void boot(int w = 540, int h = 960) {
     framework = std::make_unique<velora::Velora>(w, h, w, h, &clock);
@@ -46,6 +41,7 @@ struct Startup : ::testing::Test {
                                         : nullptr;
   }
 
+  testsupport::GlobalsGuard globals;
   velora::Clock clock;
   std::shared_ptr<platform::MemoryStore> store;
   std::unique_ptr<velora::Velora> framework;
@@ -58,6 +54,15 @@ TEST_F(Startup, CanvasFitsTheWindow) {
   EXPECT_DOUBLE_EQ(Main::stageSize.height, 656.5);
   EXPECT_DOUBLE_EQ(framework->stage().stageWidth(), 303);
   EXPECT_EQ(Main::animClock, &framework->juggler());
+}
+
+TEST_F(Startup, TheFrameworksTeardownClearsWhatMainKeepsOfIt) {
+  boot();
+  clock.advance(1);
+  root.reset();
+  framework.reset();
+  EXPECT_EQ(Main::velora, nullptr);
+  EXPECT_EQ(Main::animClock, nullptr);
 }
 
 TEST_F(Startup, DisplaysComeOneTimerTickLater) {

@@ -69,7 +69,7 @@ struct VideoButton {
 
 class AdsDirectorTest : public widgettest::WidgetFixture {
  protected:
-  AdsDirectorTest() : previousVersion_(Main::versionType) {
+  AdsDirectorTest() {
     Main::versionType = Main::PLAY_MARKET;
     platform::AdNetwork::setFactory([this] {
       network = std::make_shared<ScriptedAdNetwork>();
@@ -83,9 +83,7 @@ class AdsDirectorTest : public widgettest::WidgetFixture {
   }
   ~AdsDirectorTest() override {
     director.reset();
-    platform::AdNetwork::setFactory(nullptr);
     GameDisplay::interstitialCap = nullptr;
-    Main::versionType = previousVersion_;
   }
 
   // One run of the game: a fresh director restored from the saved game and started.
@@ -122,9 +120,6 @@ class AdsDirectorTest : public widgettest::WidgetFixture {
   std::unique_ptr<AdsDirector> director;
   std::unique_ptr<engine::storageSystem::Storage> storage;
   std::map<std::string, int> heard;
-
- private:
-  const char* previousVersion_;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/MemoryStore.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/Url.h"
+#include "support/GlobalsGuard.h"
 #include "velora/Clock.h"
 #include "velora/TextField.h"
 #include "velora/Velora.h"
@@ -58,18 +59,10 @@ struct ConsentGate : ::testing::Test {
     platform::PersistentStore::setDefault(store);
     platform::Http::setDefault(http);
     platform::Url::setOpener(browser);
-    AppStringsControl::resetForTests();
-    AppSettings::customLang = "";
-    AppSettings::consentIsObtained = false;
-    AppSettings::obtainedConsentVersion = "";
   }
   ~ConsentGate() override {
     root.reset();
     framework.reset();
-    platform::PersistentStore::setDefault(nullptr);
-    platform::Http::setDefault(nullptr);
-    platform::Url::setOpener(nullptr);
-    platform::Device::overrideLanguage("");
   }
 
   void storeConsent(const std::string& version) {
@@ -122,6 +115,7 @@ struct ConsentGate : ::testing::Test {
     clock.advance(velora::Clock::FRAME_MS);
   }
 
+  testsupport::GlobalsGuard globals;
   velora::Clock clock;
   std::shared_ptr<platform::MemoryStore> store = std::make_shared<platform::MemoryStore>();
   std::shared_ptr<platform::FakeHttp> http = std::make_shared<platform::FakeHttp>();

@@ -9,6 +9,7 @@
 
 #include "platform/FakeHttp.h"
 #include "platform/Http.h"
+#include "support/GlobalsGuard.h"
 #include "velora/Clock.h"
 
 namespace {
@@ -222,10 +223,11 @@ TEST(HttpLifetime, DestroyedServiceDeliversNothing) {
 }
 
 TEST(HttpDefault, SwapsAndGoesBack) {
+  testsupport::GlobalsGuard globals;
   auto fake = std::make_shared<FakeHttp>();
   Http::setDefault(fake);
   EXPECT_EQ(&Http::defaultService(), fake.get());
-  Http::setDefault(nullptr);
+  EXPECT_EQ(Http::setDefault(nullptr), fake);
   EXPECT_NE(&Http::defaultService(), fake.get());
 }
 

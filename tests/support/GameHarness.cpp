@@ -1,19 +1,15 @@
 #include "support/GameHarness.h"
 
-#include "AppSettings.h"
 #include "Main.h"
 #include "MainVelora.h"
-#include "engine/appStringsSystem/AppStringsControl.h"
 #include "engine/gameFeatures/director/Director.h"
 #include "gameDisplay/GameDisplay.h"
 #include "platform/AdNetwork.h"
-#include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/FakeHttp.h"
 #include "platform/Http.h"
 #include "platform/MemoryStore.h"
 #include "platform/ScriptedAdNetwork.h"
-#include "platform/SilentAudio.h"
 
 namespace testsupport {
 
@@ -23,7 +19,6 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
   saves_ = options_.saves ? options_.saves : std::make_shared<platform::MemoryStore>();
   device_ = options_.device ? options_.device : saves_;
   platform::PersistentStore::setDefault(device_);
-  platform::Audio::setDefault(std::make_shared<platform::SilentAudio>());
   ads_ = std::make_shared<platform::ScriptedAdNetwork>();
   platform::AdNetwork::setFactory([ads = ads_] { return ads; });
   http_ = std::make_shared<platform::FakeHttp>();
@@ -31,12 +26,6 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
   // Outside the EEA: the consent gate lets the game through without a form.
   http_->respond(R"({"is_request_in_eea_or_unknown": false})");
   platform::Device::overrideLanguage(options_.language);
-  engine::appStringsSystem::AppStringsControl::resetForTests();
-  AppSettings::customLang = "";
-  AppSettings::isLite = false;
-  AppSettings::consentIsObtained = false;
-  AppSettings::obtainedConsentVersion = "";
-  AppSettings::withPersonalization = false;
   ui_ = std::make_unique<VeloraHarness>(options_.windowW, options_.windowH, options_.windowW,
                                         options_.windowH);
 }
@@ -44,13 +33,6 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
 GameHarness::~GameHarness() {
   root_.reset();
   ui_.reset();
-  Main::velora = nullptr;
-  Main::animClock = nullptr;
-  platform::AdNetwork::setFactory(nullptr);
-  platform::Http::setDefault(nullptr);
-  platform::Audio::setDefault(nullptr);
-  platform::PersistentStore::setDefault(nullptr);
-  platform::Device::overrideLanguage("");
 }
 
 void GameHarness::boot() { root_ = Main::start(ui_->velora()); }

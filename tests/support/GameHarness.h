@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "support/GlobalsGuard.h"
 #include "support/VeloraHarness.h"
 
 class MainVelora;
@@ -58,6 +59,8 @@ class GameHarness {
   platform::FakeHttp& http() { return *http_; }
 
  private:
+  // First in, last out: every global the run touches goes back when the harness is gone.
+  GlobalsGuard globals_;
   Options options_;
   std::shared_ptr<platform::MemoryStore> saves_;
   std::shared_ptr<platform::PersistentStore> device_;

@@ -1,10 +1,12 @@
 #pragma once
-// A stage of a given size on its own virtual clock, with touches given in stage units.
+// A stage of a given size on its own virtual clock, with touches given in stage units, and the
+// app-wide state put back after the test.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 
+#include "support/GlobalsGuard.h"
 #include "velora/Clock.h"
 #include "velora/Juggler.h"
 #include "velora/Stage.h"
@@ -41,6 +43,8 @@ class StageFixture : public ::testing::Test {
   }
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
+  // First in, last out.
+  GlobalsGuard globals;
   velora::Clock clock;
   std::unique_ptr<velora::Velora> velora;
 };

@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "support/VeloraHarness.h"
 #include "velora/Font.h"
@@ -92,7 +94,9 @@ TEST(ScreenshotTest, TestSceneIsFindableTappableAndWritesAPng) {
   h.advance(1000);
   EXPECT_NEAR(coin->scaleX(), -1, 1e-9);
 
-  auto path = std::filesystem::temp_directory_path() / "velora_test_scene.png";
+  // One file per process: other builds may run this test at the same time.
+  auto path = std::filesystem::temp_directory_path() /
+              ("velora_test_scene_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(h.screenshot(path.string()));
   SDL_Surface* back = IMG_Load(path.string().c_str());
   ASSERT_NE(back, nullptr);

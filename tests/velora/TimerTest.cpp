@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,3 +127,35 @@ TEST(ClockFrames, CallLaterRunsOnTheNextTurnNotInsideTheCall) {
 }
 
 }  // namespace
+
+// Clocks and timers that end in any order leave nothing pointing at what is gone.
+TEST(ClockLifetime, CurrentIsTheLatestMadeCurrentThatStillExists) {
+  Clock& own = Clock::current();
+  auto first = std::make_unique<Clock>();
+  auto second = std::make_unique<Clock>();
+  first->makeCurrent();
+  second->makeCurrent();
+  first.reset();  // not the current one: the current stays
+  EXPECT_EQ(&Clock::current(), second.get());
+  second.reset();
+  EXPECT_EQ(&Clock::current(), &own);
+}
+
+TEST(ClockLifetime, TimerThatOutlivesItsClockStopsAndStartsAgainOnTheCurrentOne) {
+  auto gone = std::make_unique<Clock>();
+  gone->makeCurrent();
+  Timer t(100);
+  int ticks = 0;
+  t.on(Timer::TIMER, [&](Event&) { ++ticks; });
+  t.start();
+  gone.reset();
+  EXPECT_FALSE(t.running());
+  t.stop();
+  t.setDelay(50);
+
+  Clock now;
+  now.makeCurrent();
+  t.start();
+  now.advance(120);
+  EXPECT_EQ(ticks, 2);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -232,3 +233,21 @@ TEST_F(VeloraTest, CachedBlurKeepsItsPictureUntilCleared) {
 }
 
 }  // namespace
+
+TEST(VeloraLifetime, TeardownHooksRunAfterTheTreeAndTheCurrentFrameworkStepsBack) {
+  Clock firstClock, secondClock;
+  auto first = std::make_unique<Velora>(100, 100, 100, 100, &firstClock);
+  auto second = std::make_unique<Velora>(100, 100, 100, 100, &secondClock);
+  EXPECT_EQ(Velora::current(), second.get());
+  first->makeCurrent();
+  auto child = std::make_shared<Quad>(10, 10);
+  first->stage().addChild(child);
+  std::vector<std::string> log;
+  first->whenTornDown([&] { log.push_back(child->parent() ? "hook in tree" : "hook"); });
+  first->whenTornDown([&] { log.push_back("last added, first run"); });
+  first.reset();
+  EXPECT_EQ(log, (std::vector<std::string>{"last added, first run", "hook"}));
+  EXPECT_EQ(Velora::current(), second.get());
+  second.reset();
+  EXPECT_EQ(Velora::current(), nullptr);
+}

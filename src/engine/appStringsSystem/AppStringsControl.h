@@ -19,6 +19,7 @@ class AppStringsControl {
   static const std::vector<std::string>& getLangs();
   // Throws std::logic_error "AppStringsControl has not been initialized!" before init.
   static void checkInit();
+  static bool isInitialized() { return initialized_; }
 
   // Back to the state before init, so each test starts from a fresh run.
   static void resetForTests();

@@ -30,7 +30,7 @@ class MarketWorld : public widgettest::WidgetFixture {
  protected:
   using SK = gameDisplay::SettingsKeys;
 
-  MarketWorld() : previousVersion_(Main::versionType) {
+  MarketWorld() {
     Main::versionType = Main::DEBUG;
     settings.setValue(SK::MUSIC_ENABLED, 1);
     settings.setValue(SK::SOUND_ENABLED, 1);
@@ -41,7 +41,6 @@ class MarketWorld : public widgettest::WidgetFixture {
   ~MarketWorld() override {
     if (panel) panel->removeFromParent();
     panel.reset();
-    Main::versionType = previousVersion_;
   }
 
   gameDisplay::MarketPanel& makePanel(const char* version = Main::DEBUG) {
@@ -80,9 +79,6 @@ class MarketWorld : public widgettest::WidgetFixture {
   engine::notificationsCenter::NotificationsCenter notices;
   gameDisplay::CurrentResourceFocus focus;
   std::shared_ptr<gameDisplay::MarketPanel> panel;
-
- private:
-  const char* previousVersion_;
 };
 
 }  // namespace markettest

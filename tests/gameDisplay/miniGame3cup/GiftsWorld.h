@@ -17,7 +17,7 @@ using Call = platform::ScriptedAdNetwork::Call;
 
 class GiftsWorld : public widgettest::WidgetFixture {
  protected:
-  GiftsWorld() : previousVersion_(Main::versionType) {
+  GiftsWorld() {
     Main::versionType = Main::PLAY_MARKET;
     platform::AdNetwork::setFactory([this] {
       network = std::make_shared<platform::ScriptedAdNetwork>();
@@ -33,8 +33,6 @@ class GiftsWorld : public widgettest::WidgetFixture {
     gifts->removeFromParent();
     gifts.reset();
     director.reset();
-    platform::AdNetwork::setFactory(nullptr);
-    Main::versionType = previousVersion_;
   }
 
   // A bonus interstitial loaded and waiting, as the bonus offer leaves it.
@@ -57,9 +55,6 @@ class GiftsWorld : public widgettest::WidgetFixture {
   std::shared_ptr<platform::ScriptedAdNetwork> network;
   std::unique_ptr<gameDisplay::AdsDirector> director;
   std::shared_ptr<gameDisplay::miniGame3cup::MiniGame3cup> gifts;
-
- private:
-  const char* previousVersion_;
 };
 
 }  // namespace giftstest

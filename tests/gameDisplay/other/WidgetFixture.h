@@ -16,17 +16,9 @@ class WidgetFixture : public testsupport::StageFixture {
   static void SetUpTestSuite() { AppFontFaces::registerAll(); }
 
   WidgetFixture() : StageFixture(W, H) {
-    previousClock_ = Main::animClock;
     Main::animClock = &velora->juggler();
     engine::appStringsSystem::AppStringsControl::init(AppStrings::aLangs);
   }
-  ~WidgetFixture() override {
-    Main::animClock = previousClock_;
-    engine::appStringsSystem::AppStringsControl::resetForTests();
-  }
-
- private:
-  velora::Juggler* previousClock_ = nullptr;
 };
 
 }  // namespace widgettest

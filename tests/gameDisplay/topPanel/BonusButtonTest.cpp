@@ -120,16 +120,14 @@ TEST_F(BonusButtonTest, ATouchOnTheHiddenButtonOpensNothing) {
 
 // The whole game: the button exists in the store build only.
 TEST(BonusButtonInGame, OnlyTheStoreBuildHasIt) {
-  const char* previous = Main::versionType;
   for (const char* kind : {Main::PLAY_MARKET, Main::PLAY_MARKET_TEST_AD, Main::DEBUG}) {
-    Main::versionType = kind;
     testsupport::GameHarness game;
+    Main::versionType = kind;
     game.bootToGame();
     const bool store = std::string(kind) == Main::PLAY_MARKET;
     EXPECT_EQ(game.game()->getBonusButton() != nullptr, store) << kind;
     EXPECT_EQ(game.ui().find("bonusButton") != nullptr, store) << kind;
   }
-  Main::versionType = previous;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ constexpr Kind kVideo = Kind::RewardedVideo;
 
 class VideoActivatorTest : public widgettest::WidgetFixture {
  protected:
-  VideoActivatorTest() : previousVersion_(Main::versionType) {
+  VideoActivatorTest() {
     Main::versionType = Main::PLAY_MARKET;
     platform::AdNetwork::setFactory([this] {
       network = std::make_shared<ScriptedAdNetwork>();
@@ -62,9 +62,7 @@ class VideoActivatorTest : public widgettest::WidgetFixture {
     video.reset();
     director.reset();
     burger.reset();
-    platform::AdNetwork::setFactory(nullptr);
     gameDisplay::GameDisplay::interstitialCap = nullptr;
-    Main::versionType = previousVersion_;
   }
 
   VideoActivator& build() {
@@ -109,9 +107,6 @@ class VideoActivatorTest : public widgettest::WidgetFixture {
   engine::Informator board;
   gameDisplay::Managers managers{money, level};
   std::unique_ptr<Business> burger;
-
- private:
-  const char* previousVersion_;
 };
 
 TEST_F(VideoActivatorTest, EachCompletedVideoGivesAFullMinuteOfTripleSpeedWithAFullBarEachTime) {
