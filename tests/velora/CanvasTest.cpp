@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "support/CaseName.h"
 #include "velora/Canvas.h"
 #include "velora/RecordingPainter.h"
 
@@ -26,6 +27,8 @@ struct PolygonCase {
   double area;
   Point inside, outside;
 };
+
+void PrintTo(const PolygonCase& c, std::ostream* os) { *os << c.what; }
 
 class CanvasPolygon : public ::testing::TestWithParam<PolygonCase> {};
 
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}},
                     100,
                     {5, 5},
-                    {11, 5}}));
+                    {11, 5}}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(Canvas, CircleRectangleAndClear) {
   Canvas c;

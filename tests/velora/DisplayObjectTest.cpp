@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "support/CaseName.h"
 #include "velora/Canvas.h"
 #include "velora/Quad.h"
 #include "velora/Sprite.h"
@@ -74,6 +75,7 @@ struct HitCase {
   double x, y;
   const char* expected;  // name of the object hit, "" for none
 };
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
 
 class HitTest : public ::testing::TestWithParam<HitCase> {
  protected:
@@ -133,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"inside the triangle", 10, 210, "shape"},
                       HitCase{"in the canvas bounds, outside the triangle", 90, 250, ""},
                       HitCase{"inside the circle", 262, 230, "shape"},
-                      HitCase{"in the circle's box corner", 233, 213, ""}));
+                      HitCase{"in the circle's box corner", 233, 213, ""}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(DisplayObject, MaskLimitsHitsAndIsNeverHitItself) {
   auto stage = std::make_shared<Stage>(200, 200);

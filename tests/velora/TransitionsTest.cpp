@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "velora/Transitions.h"
 
 using namespace velora;
@@ -11,6 +12,8 @@ struct Curve {
   Transition fn;
   double at[4];  // values at 0, 0.25, 0.5, 1
 };
+
+void PrintTo(const Curve& c, std::ostream* os) { *os << c.name; }
 
 class TransitionValues : public ::testing::TestWithParam<Curve> {};
 
@@ -34,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         Curve{
             "easeInElastic", Transitions::easeInElastic, {0, -0.005524271728019903, -0.015625, 1}},
         Curve{"easeOutElastic", Transitions::easeOutElastic, {0, 0.9116116523516815, 1.015625, 1}},
-        Curve{"easeInOutElastic", Transitions::easeInOutElastic, {0, -0.0078125, 0.5, 1}}));
+        Curve{"easeInOutElastic", Transitions::easeInOutElastic, {0, -0.0078125, 0.5, 1}}),
+    [](const auto& info) { return testsupport::caseName(info.param.name); });
 
 TEST(Transitions, UnknownNameIsLinear) {
   EXPECT_EQ(Transitions::byName("wobble"), Transitions::linear);

@@ -128,7 +128,6 @@ TEST_F(FilmsPanelTest, ProductionShareSetsPointsAndMultiplier) {
 
 TEST_F(FilmsPanelTest, TheLatestFilmScoreIsPublishedEvenWhenLower) {
   release();
-  panel.getCurFilm();
   board.changeValue(gameDisplay::InformatorNames::BEST_FILM_SCORE, 9.0);
   release();
   EXPECT_DOUBLE_EQ(board.getNumber(gameDisplay::InformatorNames::BEST_FILM_SCORE),

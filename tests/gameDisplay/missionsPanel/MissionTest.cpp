@@ -8,6 +8,7 @@
 #include "gameDisplay/missionsPanel/MissionAssets.h"
 #include "gameDisplay/missionsPanel/SimpleMission.h"
 #include "gameDisplay/other/ProgressBar.h"
+#include "support/CaseName.h"
 
 namespace missiontest {
 namespace {
@@ -25,6 +26,18 @@ struct TargetCase {
   double value;
   bool met;
 };
+
+// "fanStopped_Equals1_Reads0_999", "playerPlaceInVorbisTop_AtMost5_Unpublished".
+std::string targetCaseName(const TargetCase& c) {
+  const std::string op = c.comparison == std::string(">=")   ? "AtLeast"
+                         : c.comparison == std::string("<=") ? "AtMost"
+                         : c.comparison == std::string("==") ? "Equals"
+                                                             : "NotEqual";
+  const bool read = c.publish || c.name == std::string(Mission::MONEY_TARGET);
+  return std::string(c.name) + "_" + op + testsupport::caseName(c.target) + "_" +
+         (read ? "Reads" + testsupport::caseName(c.value) : "Unpublished");
+}
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << targetCaseName(c); }
 
 class TargetTest : public ::testing::TestWithParam<TargetCase> {};
 
@@ -49,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"bestFilmScore", ">=", 8.5, true, 8.5, true},
         // Money knows only "at least", whatever comparison is given.
         TargetCase{Mission::MONEY_TARGET, "<=", 1000, false, 1000, true},
-        TargetCase{Mission::MONEY_TARGET, ">=", 1000, false, 999, false}));
+        TargetCase{Mission::MONEY_TARGET, ">=", 1000, false, 999, false}),
+    [](const auto& info) { return targetCaseName(info.param); });
 
 class ChainTest : public MissionWorld {
  protected:

@@ -178,8 +178,6 @@ TEST_F(MissionsPanelTest, TheCatalogueHoldsTheChainFigures) {
   auto& wood = dynamic_cast<ComboMission&>(mission("mmcr_1"));
   EXPECT_EQ(wood.getStagesCount(), 5);
   EXPECT_EQ(wood.descriptionText(), "Produce 2 K\nwood.");
-  printf("pressed %d stage %d\n", pressOkInList("mmcr_max_0"),
-         dynamic_cast<ComboMission&>(mission("mmcr_max_0")).getStage());
   board.changeValue("timberForAllTime", 1);
   auto& timber = dynamic_cast<ComboMission&>(mission("mmcr_2"));
   EXPECT_EQ(timber.descriptionText(), "Produce 12 K\nboards.");
