@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -302,6 +303,42 @@ TEST_F(StackScrollTest, EveryAllowedListHearsTheSameWheelTurnAndSpringsBackAtThe
   frames(30);
   EXPECT_DOUBLE_EQ(firstY(*a), 0);
   EXPECT_DOUBLE_EQ(firstY(*b), 0);
+}
+
+TEST_F(StackScrollTest, AWheelTurnOnAListThatFitsComesBackToRestWhereItWas) {
+  // Three rows of 50 under a top pad of 20 in a list 400 high need no scrolling: a step either
+  // way would leave empty space under the last row, so the last row is pulled 85 % of the way
+  // to the bottom limit, and the spring back returns the first row to the top pad.
+  struct Case {
+    int delta;
+    double lastBottomReached;
+  };
+  const Case cases[] = {
+      {-1, 400 - (400 - (170 - 25)) * 0.15},
+      {1, 400 - (400 - (170 + 25)) * 0.15},
+  };
+  for (const Case& c : cases) {
+    auto list = makeList(3, 50);
+    list->changePadding(20, 0);
+    list->update();
+    frames(40);
+    std::vector<double> rest;
+    for (const auto& row : list->getItems()) rest.push_back(row->y());
+    ASSERT_EQ(rest, (std::vector<double>{20, 70, 120}));
+
+    list->allowMouseWheel();
+    velora->wheel(c.delta);
+    double reached = lastBottom(*list);
+    for (int f = 0; f < 60; ++f) {
+      frames(1);
+      reached = std::max(reached, lastBottom(*list));
+    }
+    EXPECT_DOUBLE_EQ(reached, c.lastBottomReached) << "delta " << c.delta;
+    std::vector<double> after;
+    for (const auto& row : list->getItems()) after.push_back(row->y());
+    EXPECT_EQ(after, rest) << "delta " << c.delta;
+    stage().removeChildren();
+  }
 }
 
 TEST_F(StackScrollTest, AnEmptyListIgnoresEverything) {
