@@ -11,6 +11,7 @@
 
 #include "render/RenderTarget.h"
 #include "shot/Shot.h"
+#include "support/GlobalsGuard.h"
 #include "support/PictureDifference.h"
 
 using rendertest::SurfacePtr;
@@ -25,6 +26,7 @@ struct SceneCase {
   const char* scene;
   std::vector<Step> steps;
 };
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 
 const SceneCase kScenes[] = {
     {"gameThreeSecondsIn", "game", {Step::wait(3000)}},
@@ -48,6 +50,7 @@ class RenderComparisonTest : public testing::TestWithParam<SceneCase> {};
 
 TEST_P(RenderComparisonTest, OpenglDrawsWhatSoftwareDraws) {
   SKIP_WITHOUT_DISPLAY(RendererKind::OpenGl);
+  testsupport::GlobalsGuard globals;  // the shot sets up a whole game
   const SceneCase& c = GetParam();
   std::string error;
   shot::Shot::Options options;
