@@ -690,7 +690,11 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
 }
 
 bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
-  if (q[1].rgba != q[0].rgba || q[2].rgba != q[0].rgba || q[3].rgba != q[0].rgba) return false;
+  // One colour, or one that changes from top to bottom or from left to right only.
+  bool uniform = q[1].rgba == q[0].rgba && q[2].rgba == q[0].rgba && q[3].rgba == q[0].rgba;
+  bool downwards = !uniform && q[1].rgba == q[0].rgba && q[3].rgba == q[2].rgba;
+  bool across = !uniform && q[2].rgba == q[0].rgba && q[3].rgba == q[1].rgba;
+  if (!uniform && !downwards && !across) return false;
   // Upright: what a translation and a scale give, mirrored or not.
   if (q[2].x != q[0].x || q[3].x != q[1].x || q[1].y != q[0].y || q[3].y != q[2].y ||
       q[1].x == q[0].x || q[2].y == q[0].y)
@@ -721,26 +725,74 @@ bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
     // The texture runs against the corners: the picture is mirrored.
     if ((q[1].x > q[0].x) != (q[1].u > q[0].u)) flip |= SDL_FLIP_HORIZONTAL;
     if ((q[2].y > q[0].y) != (q[2].v > q[0].v)) flip |= SDL_FLIP_VERTICAL;
+    if (!uniform && flip != SDL_FLIP_NONE) return false;
   }
   // Edges on the nearest whole pixels, as the software triangles have them.
+  double x0 = std::min(q[0].x, q[1].x) * scale_ + offsetX_,
+         x1 = std::max(q[0].x, q[1].x) * scale_ + offsetX_;
+  double y0 = std::min(q[0].y, q[2].y) * scale_ + offsetY_,
+         y1 = std::max(q[0].y, q[2].y) * scale_ + offsetY_;
   auto px = [](double edge) { return static_cast<int>(std::floor(edge + 0.5)); };
-  int l = px(std::min(q[0].x, q[1].x) * scale_ + offsetX_),
-      r = px(std::max(q[0].x, q[1].x) * scale_ + offsetX_);
-  int t = px(std::min(q[0].y, q[2].y) * scale_ + offsetY_),
-      b = px(std::max(q[0].y, q[2].y) * scale_ + offsetY_);
+  SDL_Rect dst{px(x0), px(y0), px(x1) - px(x0), px(y1) - px(y0)};
   flush();
-  // Covering no pixel, or see-through where it blends: nothing to draw.
-  if (r <= l || b <= t || ((q[0].rgba & 255) == 0 && blend != BlendMode::None)) return true;
-  SDL_Rect dst{l, t, r - l, b - t};
+  if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel
   ++rectanglesCopied_;
-  Uint8 cr = q[0].rgba >> 24, cg = (q[0].rgba >> 16) & 255, cb = (q[0].rgba >> 8) & 255,
-        ca = q[0].rgba & 255;
+  if (uniform) {
+    copyRect(texture, src, dst, q[0].rgba, blend, flip);
+    return true;
+  }
+  // A gradient: bands of one colour each, that colour taken at the band's pixel centres as a
+  // GPU takes it.
+  bool rows = downwards;
+  std::uint32_t from =
+      rows ? (q[0].y < q[2].y ? q[0].rgba : q[2].rgba) : (q[0].x < q[1].x ? q[0].rgba : q[1].rgba);
+  std::uint32_t to =
+      rows ? (q[0].y < q[2].y ? q[2].rgba : q[0].rgba) : (q[0].x < q[1].x ? q[1].rgba : q[0].rgba);
+  double start = rows ? y0 : x0, length = rows ? y1 - y0 : x1 - x0;
+  int first = rows ? dst.y : dst.x, count = rows ? dst.h : dst.w;
+  auto colourAt = [&](int i) {
+    double f = std::clamp((first + i + 0.5 - start) / length, 0.0, 1.0);
+    std::uint32_t c = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      double a = (from >> shift) & 255, b = (to >> shift) & 255;
+      c |= static_cast<std::uint32_t>(std::lround(a + (b - a) * f)) << shift;
+    }
+    return c;
+  };
+  int srcFirst = rows ? src.y : src.x, srcCount = rows ? src.h : src.w;
+  for (int i = 0; i < count;) {
+    std::uint32_t c = colourAt(i);
+    int end = i + 1;
+    while (end < count && colourAt(end) == c) ++end;
+    SDL_Rect band = dst, part = src;
+    (rows ? band.y : band.x) = first + i;
+    (rows ? band.h : band.w) = end - i;
+    if (texture) {
+      // The texels that fall on these pixels.
+      int s0 = static_cast<int>(std::lround(double(i) * srcCount / count));
+      int s1 = static_cast<int>(std::lround(double(end) * srcCount / count));
+      if (s1 <= s0) s1 = std::min(srcCount, s0 + 1), s0 = s1 - 1;
+      (rows ? part.y : part.x) = srcFirst + s0;
+      (rows ? part.h : part.w) = s1 - s0;
+    }
+    copyRect(texture, part, band, c, blend, SDL_FLIP_NONE);
+    i = end;
+  }
+  return true;
+}
+
+void SdlPainter::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                          std::uint32_t rgba, BlendMode blend, int flip) {
+  Uint8 cr = rgba >> 24, cg = (rgba >> 16) & 255, cb = (rgba >> 8) & 255, ca = rgba & 255;
+  if (ca == 0 && blend != BlendMode::None) return;  // see-through
   SDL_BlendMode mode = sdlBlend(blend);
   if (!texture) {
+    // Opaque over anything is a plain fill, which SDL does without blending each pixel.
+    if (ca == 255 && blend == BlendMode::Normal) mode = SDL_BLENDMODE_NONE;
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, cr, cg, cb, ca);
     SDL_RenderFillRect(renderer_, &dst);
-    return true;
+    return;
   }
   SDL_SetTextureBlendMode(texture, mode);
   // SDL's software triangles sample the nearest texel whatever the smoothing; so does this.
@@ -755,7 +807,6 @@ bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
   else
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr,
                      static_cast<SDL_RendererFlip>(flip));
-  return true;
 }
 
 bool SdlPainter::clippedAway() const { return rectClipOn_ && rectClip_.isEmpty(); }

@@ -96,10 +96,13 @@ class SdlPainter : public Painter {
   bool pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL_Color));
   void alignTexelsForSoftware(SDL_Texture* texture, bool giveBack);
   // SDL's software renderer fills and copies upright rectangles many times faster than it
-  // draws triangles. Draws quad k of the call (corners 4k..4k+3 in the order top-left,
-  // top-right, bottom-left, bottom-right) that way when it is such a rectangle in one colour,
-  // untransformed texture coordinates on whole texels; false leaves it to the triangles.
+  // draws triangles. Draws a quad (corners in the order top-left, top-right, bottom-left,
+  // bottom-right) that way when it is such a rectangle in one colour or a gradient along one
+  // side, its texture coordinates upright on whole texels; false leaves it to the triangles.
   bool copyQuad(const Vertex* quad, BlendMode blend);
+  // One rectangle of pixels in one colour: a fill (no texture) or a tinted copy of src.
+  void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, std::uint32_t rgba,
+                BlendMode blend, int flip);
   void applyClipRect();
   bool clippedAway() const;
   void submit(const std::vector<ClipVertex>& fan);

@@ -132,6 +132,35 @@ TEST_F(PainterTest, UprightQuadsAreCopiedTexelForTexel) {
   }
 }
 
+TEST_F(PainterTest, GradientsAlongOneSideAreFilledAsAGpuShadesThem) {
+  // Black to white down the rows, then across the columns, flat and on a white texture: each
+  // pixel takes the colour at its centre, without triangles.
+  struct Case {
+    bool down;
+    bool textured;
+  };
+  for (Case c : {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+    painter->resetStats();
+    std::uint32_t black = 0x000000ff, white = 0xffffffff;
+    std::uint32_t corner[4] = {black, c.down ? black : white, c.down ? white : black, white};
+    Vertex v[4] = {{10, 10, 0, 0, corner[0]},
+                   {90, 10, 1, 0, corner[1]},
+                   {10, 90, 0, 1, corner[2]},
+                   {90, 90, 1, 1, corner[3]}};
+    int idx[6] = {0, 1, 2, 1, 3, 2};
+    painter->drawTriangles(c.textured ? solid(0xffffffff, 4, 4) : nullptr, v, 4, idx, 6,
+                           BlendMode::Normal, TextureSmoothing::None, false);
+    for (int k = 0; k < 80; k += 7) {
+      int x = c.down ? 50 : 10 + k, y = c.down ? 10 + k : 50;
+      double expected = 255 * (k + 0.5) / 80;
+      EXPECT_NEAR(double(rgb(x, y) >> 16), expected, 1) << c.down << c.textured << " at " << k;
+      EXPECT_EQ(rgb(x, y), rgb(c.down ? 20 : x, c.down ? y : 80)) << "one colour across";
+    }
+    EXPECT_EQ(painter->geometryCalls(), 0);
+  }
+}
+
 TEST_F(PainterTest, ACopysTintStaysWithTheCopy) {
   auto white = solid(0xffffffff);
   quad(white, {0, 0, 40, 40}, 0xff0000ff);  // copied, tinted red
