@@ -197,7 +197,8 @@ void GameDisplay::onCreate() {
   services.playSound = [this](const std::string& name) { playSound(name); };
   services.showPopUp = [this](const std::string& text, velora::Point at, double size,
                               std::uint32_t color) {
-    popUpText_->showText(at, text, AppFonts::MONEY_AND_STARS_ECOFONT, color, -50, 0.5, 0, 1,
+    // Rises 50 units while it fades out in 0.8 s, a little narrowed.
+    popUpText_->showText(at, text, AppFonts::NEW_MAIN_FONT, color, -50, 0.8, 0, 0.95,
                          static_cast<int>(size));
   };
   services.openBusinessCard = [this](Business& business) {

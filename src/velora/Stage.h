@@ -37,6 +37,10 @@ class Stage : public Sprite {
   Point windowToStage(double px, double py) const;
   Point stageToWindow(double sx, double sy) const;
 
+  // Marks the stage as one that takes typing, so the platform keeps room for a soft keyboard;
+  // raising it is asked for apart.
+  void setNeedsSoftKeyboard(bool v) { needsSoftKeyboard_ = v; }
+  bool needsSoftKeyboard() const { return needsSoftKeyboard_; }
   // Asks the platform to raise (true) or lower the soft keyboard.
   void requestSoftKeyboard(bool show);
   bool softKeyboardRequested() const { return softKeyboard_; }
@@ -57,6 +61,7 @@ class Stage : public Sprite {
   Rect viewport_;
   double scale_ = 1;
   bool softKeyboard_ = false;
+  bool needsSoftKeyboard_ = false;
   std::function<void(bool)> softKeyboardHandler_;
 };
 

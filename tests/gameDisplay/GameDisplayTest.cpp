@@ -1,6 +1,7 @@
 // The game screen as a whole: what a first run shows, where the list sits, saving, the freeze.
 #include <gtest/gtest.h>
 
+#include "AppFonts.h"
 #include "engine/Counter.h"
 #include "engine/Settings.h"
 #include "engine/gameFeatures/animations/ExpansionAndMoving.h"
@@ -26,6 +27,7 @@
 #include "gameDisplay/SettingsKeys.h"
 #include "gameDisplay/TopPanel.h"
 #include "gameDisplay/VorbisPanel.h"
+#include "gameDisplay/businessesPanel/BusinessView.h"
 #include "gameDisplay/filmsPanel/FilmsPanel.h"
 #include "gameDisplay/marketPanel/VideoLoadingPanel.h"
 #include "gameDisplay/miniGame3cup/MiniGame3cup.h"
@@ -33,6 +35,7 @@
 #include "platform/MemoryStore.h"
 #include "support/GameHarness.h"
 #include "velora/Stage.h"
+#include "velora/TextField.h"
 
 using gameDisplay::GameDisplay;
 using testsupport::GameHarness;
@@ -195,6 +198,27 @@ TEST(GameDisplay, StartsTheTwentyObjectsInTheirOrder) {
                                       "ResourceStatistics", "StoryDirector",
                                       "MiningPanel",        "Activators",
                                       "AdsDirector",        "BunnyCollector"}));
+}
+
+TEST(GameDisplay, ARowTapPopsUpItsFigureRisingForEightTenthsOfASecond) {
+  GameHarness game;
+  game.bootToGame();
+  GameDisplay* g = game.game();
+  const velora::Rect middle = g->getBusinessPanel()->getBusinessView(0)->middleAreaBounds();
+  game.tap(middle.x + middle.width / 2, middle.y + middle.height / 2);
+  auto* layer = g->getPopUpText();
+  ASSERT_EQ(layer->numChildren(), 1);
+  auto* text = dynamic_cast<velora::TextField*>(layer->getChildAt(0));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text().substr(0, 1), "-");
+  EXPECT_EQ(text->fontName(), AppFonts::NEW_MAIN_FONT);
+  EXPECT_DOUBLE_EQ(text->scaleX(), 0.95);
+  const double startY = text->y();
+  game.advance(700);
+  ASSERT_EQ(layer->numChildren(), 1);
+  EXPECT_LT(text->y(), startY - 40);
+  game.advance(150);
+  EXPECT_EQ(layer->numChildren(), 0);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 constexpr std::uint32_t kBandColor = 0x3B6FC4;
 constexpr std::uint32_t kButtonBlue = 0x3B8FE0;
 constexpr std::uint32_t kApplyGreen = 0x3C9A3A;
-constexpr std::uint32_t kCheckOnColor = 0x3C9A3A;
+constexpr std::uint32_t kCheckOnColor = 0xE71F7A;
 constexpr double kCheckScale = 0.85;
 constexpr double kFlagScale = 0.8 * Main::scaleHDtoCD;
 constexpr double kApplyCharWidth = 8;

@@ -24,13 +24,17 @@ class NotificationsCenterTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
-TEST(NotificationTest, KeepsTextIdTypeAndTargetInConstructorOrder) {
-  const Notification withTarget("Done!", "missionCompleted", kPermanent, "missionsPanelId");
+TEST(NotificationTest, KeepsTextIdTypeTargetAndIconInConstructorOrder) {
+  const Notification withTarget("Done!", "missionCompleted", kPermanent, "missionsPanelId",
+                                "iMissionIcon");
   EXPECT_EQ(withTarget.getText(), "Done!");
   EXPECT_EQ(withTarget.getId(), "missionCompleted");
   EXPECT_EQ(withTarget.getType(), kPermanent);
   EXPECT_EQ(withTarget.getTargetId(), "missionsPanelId");
-  EXPECT_EQ(Notification("", "topUpdated", kSimple).getTargetId(), "");
+  EXPECT_EQ(withTarget.getIconId(), "iMissionIcon");
+  const Notification bare("", "topUpdated", kSimple);
+  EXPECT_EQ(bare.getTargetId(), "");
+  EXPECT_EQ(bare.getIconId(), "");
 }
 
 TEST_F(NotificationsCenterTest, SecondRecordWithStoredIdIsIgnored) {

@@ -63,7 +63,7 @@ TEST_F(BankCreditsTest, TariffsAndFirstAmounts) {
   EXPECT_EQ(t[0].getKey(), "tKey1");
   EXPECT_EQ(t[1].getKey(), "tKey2");
   EXPECT_EQ(t[2].getKey(), "tKey3");
-  EXPECT_EQ(t[1].getName(), "Enterpreneur");
+  EXPECT_EQ(t[1].getName(), "Tariff \"Enterpreneur\"");
   EXPECT_EQ(t[0].getColors(), (std::vector<std::uint32_t>{0x5CBC00, 0x009B62}));
   EXPECT_EQ(bank.getTariffByKey("tKey3"), &t[2]);
   EXPECT_EQ(bank.getTariffByKey("tKey4"), nullptr);

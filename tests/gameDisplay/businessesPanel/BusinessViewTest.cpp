@@ -43,6 +43,14 @@ TEST_F(BusinessViewTest, StartedRowsShowTheirBusinessState) {
   EXPECT_EQ(row(2).stripTexts(), (std::vector<std::string>{"4.86K", "2.43K", "1.55K"}));
 }
 
+TEST_F(BusinessViewTest, StripWritesTheProductWithoutRoundingItUp) {
+  panel->start();
+  // 23 a cycle, raised by half: 34.5 is written "34", not rounded up.
+  business(0).increaseProfit(50);
+  ASSERT_DOUBLE_EQ(business(0).getProfit(), 34.5);
+  EXPECT_EQ(row(0).stripTexts(), std::vector<std::string>{"34"});
+}
+
 TEST_F(BusinessViewTest, MiddleTapStartsOrShortensTheCycle) {
   panel->start();
   tapMiddle(0);

@@ -106,6 +106,8 @@ TEST_F(SettingsPanelTest, StartSetsTheBoxesWithoutWritingAndTogglesWriteAtOnce) 
   EXPECT_FALSE(panel->getMusicBox().isOn());
   EXPECT_TRUE(panel->getGraphicsBox().isOn());
   EXPECT_EQ(writes, 0);
+  // The panel's own on colour.
+  EXPECT_EQ(panel->getSoundBox().getKnobColor(), 0xE71F7Au);
 
   tapOn(panel->getSoundBox());
   EXPECT_EQ(settings.getValue(SettingsKeys::SOUND_ENABLED), 0);

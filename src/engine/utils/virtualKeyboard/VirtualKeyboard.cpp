@@ -11,6 +11,7 @@ constexpr std::uint32_t kShift = 16;
 }
 
 VirtualKeyboard::VirtualKeyboard(velora::Velora& velora) : stage_(velora.stagePtr()) {
+  velora.stage().setNeedsSoftKeyboard(true);
   velora.stage().addEventListener(velora::KeyboardEvent::KEY_UP, this, &VirtualKeyboard::onKeyUp);
 }
 

@@ -39,7 +39,11 @@ TEST_F(VirtualKeyboardTest, KeyReleasesBecomeTypedKeysExceptShift) {
 }
 
 TEST_F(VirtualKeyboardTest, EveryKeyboardHearsEveryReleaseAndAsksForTheSoftKeyboard) {
+  EXPECT_FALSE(stage().needsSoftKeyboard());
   VirtualKeyboard a(*velora), b(*velora);
+  // Built, a keyboard marks the stage as taking typing, without raising the keys yet.
+  EXPECT_TRUE(stage().needsSoftKeyboard());
+  EXPECT_FALSE(stage().softKeyboardRequested());
   int heard = 0;
   a.on(VirtualKeyboard::KEY_DOWN, [&](velora::Event&) { ++heard; });
   b.on(VirtualKeyboard::KEY_DOWN, [&](velora::Event&) { ++heard; });
