@@ -12,6 +12,11 @@ namespace {
 
 void releaseSdlTexture(void* handle) { SDL_DestroyTexture(static_cast<SDL_Texture*>(handle)); }
 
+bool sameSize(SDL_Texture* t, const SDL_Surface* s) {
+  int w = 0, h = 0;
+  return SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 && w == s->w && h == s->h;
+}
+
 SDL_BlendMode sdlBlend(BlendMode mode) {
   switch (mode) {
     case BlendMode::Add:
@@ -214,17 +219,25 @@ SDL_Texture* SdlPainter::upload(Texture& root) {
   if (handle && root.gpuRelease != &releaseSdlTexture) return nullptr;  // another renderer's
   SDL_Surface* shrunk = nullptr;
   SDL_Surface* source = uploadSource(s, shrunk);
+  if (handle && root.gpuVersion != root.version() && !sameSize(handle, source)) {
+    // The pixels grew (a glyph atlas does): a texture of the new size replaces the old one.
+    SDL_DestroyTexture(handle);
+    handle = nullptr;
+    root.gpuHandle = nullptr;
+  }
   if (!handle) {
     handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                source->w, source->h);
     if (!handle) {
       if (shrunk) SDL_FreeSurface(shrunk);
+      root.gpuRelease = nullptr;
       return nullptr;
     }
+    bool known = root.gpuRelease == &releaseSdlTexture;
     root.gpuHandle = handle;
     root.gpuRelease = &releaseSdlTexture;
     root.gpuVersion = 0;
-    uploaded_.push_back(root.weak_from_this());
+    if (!known) uploaded_.push_back(root.weak_from_this());
     // Forget entries of textures that are gone, so the list stays short.
     if (uploaded_.size() > 64 && uploaded_.size() % 64 == 0)
       std::erase_if(uploaded_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
@@ -269,6 +282,14 @@ SDL_Texture* SdlPainter::variant(Texture& root, Pixels pixels, int halvings) {
       px[i + 2] = c.b;
       px[i + 3] = c.a;
     }
+  if (v.handle) {
+    int hw = 0, hh = 0;
+    SDL_QueryTexture(v.handle, nullptr, nullptr, &hw, &hh);
+    if (hw != w || hh != h) {
+      SDL_DestroyTexture(v.handle);
+      v.handle = nullptr;
+    }
+  }
   if (!v.handle)
     v.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!v.handle) return nullptr;

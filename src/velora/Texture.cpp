@@ -161,6 +161,24 @@ std::shared_ptr<Texture> Texture::sub(std::shared_ptr<Texture> parent, const Rec
   return t;
 }
 
+void Texture::growPixels(int w, int h) {
+  SDL_Surface* old = surface();
+  if (root_ || !old) return;
+  w = std::max(w, old->w);
+  h = std::max(h, old->h);
+  if (w == old->w && h == old->h) return;
+  SDL_Surface* grown = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!grown) throw std::runtime_error("texture: out of memory");
+  SDL_FillRect(grown, nullptr, 0);
+  for (int y = 0; y < old->h; ++y)
+    std::copy_n(static_cast<const std::uint8_t*>(old->pixels) + y * old->pitch, old->w * 4,
+                static_cast<std::uint8_t*>(grown->pixels) + y * grown->pitch);
+  SDL_FreeSurface(old);
+  surface_ = grown;
+  frame_ = {0, 0, w / pixelsPerUnit_, h / pixelsPerUnit_};
+  pixelsChanged();
+}
+
 SDL_Surface* Texture::surface() const {
   if (disposed_) return nullptr;
   if (root_) return root_->surface();

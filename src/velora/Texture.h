@@ -55,6 +55,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::uint64_t version() const { return version_; }
   // Call after writing into surface() (glyph atlases grow this way).
   void pixelsChanged() { ++version_; }
+  // Makes a root texture w x h pixels (never smaller than now), the old pixels at the top left
+  // and the new ones clear; its size in units follows. Sub-textures keep their regions.
+  void growPixels(int w, int h);
 
   // Renderer-side cache slot (one renderer at a time).
   void* gpuHandle = nullptr;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,9 +15,11 @@ namespace {
 constexpr int PAGE_PX = 512;
 constexpr char32_t MISSING_KEY = 0xFFFFFFFFu;
 
+// Pixel size = points * dpi / 72; one point at a high dpi gives fractional pixel sizes.
+unsigned dpiFor(double px) { return static_cast<unsigned>(std::max(1L, std::lround(px * 72))); }
+
 TTF_Font* openAt(const std::string& path, double px) {
-  // Pixel size = points * dpi / 72; one point at a high dpi gives fractional pixel sizes.
-  unsigned dpi = static_cast<unsigned>(std::max(1L, std::lround(px * 72)));
+  unsigned dpi = dpiFor(px);
   TTF_Font* f = TTF_OpenFontDPI(path.c_str(), 1, dpi, dpi);
   if (f) TTF_SetFontKerning(f, 1);
   return f;
@@ -46,7 +49,7 @@ TtfFont::TtfFont(std::string name, std::string facePath, std::string fallbackPat
 TtfFont::~TtfFont() {
   for (Face* f : {&main_, &fallback_}) {
     if (f->reference) TTF_CloseFont(f->reference);
-    for (auto& [k, font] : f->sized) TTF_CloseFont(font);
+    if (f->drawing) TTF_CloseFont(f->drawing);
   }
 }
 
@@ -98,12 +101,17 @@ double TtfFont::kerning(char32_t left, char32_t right, double size) const {
 }
 
 TTF_Font* TtfFont::sizedFont(Face& face, int quarterPx) {
-  auto it = face.sized.find(quarterPx);
-  if (it != face.sized.end()) return it->second;
-  TTF_Font* f = openAt(face.path, quarterPx / 4.0);
-  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  face.sized[quarterPx] = f;
-  return f;
+  if (face.drawing && face.drawingQuarterPx == quarterPx) return face.drawing;
+  if (!face.drawing) {
+    face.drawing = openAt(face.path, quarterPx / 4.0);
+    if (!face.drawing) return nullptr;
+    TTF_SetFontHinting(face.drawing, TTF_HINTING_LIGHT);
+  } else {
+    unsigned dpi = dpiFor(quarterPx / 4.0);
+    if (TTF_SetFontSizeDPI(face.drawing, 1, dpi, dpi) != 0) return nullptr;
+  }
+  face.drawingQuarterPx = quarterPx;
+  return face.drawing;
 }
 
 int TtfFont::atlasPageCount() const {
@@ -133,16 +141,35 @@ TtfFont::PixelGlyph TtfFont::store(Atlas& atlas, SDL_Surface* src, double x, dou
   }
   int w = r - l + 1, h = b - t + 1;
   constexpr int PAD = 1;
-  if (atlas.pages.empty() || atlas.shelfX + w + PAD > PAGE_PX) {
-    atlas.shelfY += atlas.shelfH;
-    atlas.shelfX = 0;
-    atlas.shelfH = 0;
-  }
-  if (atlas.pages.empty() || atlas.shelfY + h + PAD > atlas.pages.back()->pixelHeight() ||
-      w + PAD > atlas.pages.back()->pixelWidth()) {
-    int side = std::max(PAGE_PX, std::max(w, h) + PAD);
+  // Pages start small and double up to PAGE_PX as glyphs come: most sizes hold a few dozen.
+  auto newPage = [&] {
+    int side = std::max(w, h) + PAD;
+    if (side <= PAGE_PX)
+      side = std::clamp(std::bit_ceil(static_cast<unsigned>(side)), 64u,
+                        static_cast<unsigned>(PAGE_PX));
     atlas.pages.push_back(Texture::fromPixels(side, side, nullptr, 1));
     atlas.shelfX = atlas.shelfY = atlas.shelfH = 0;
+  };
+  auto grow = [&](Texture& page) {
+    if (page.pixelWidth() >= PAGE_PX) return false;
+    page.growPixels(std::min(PAGE_PX, page.pixelWidth() * 2),
+                    std::min(PAGE_PX, page.pixelHeight() * 2));
+    return true;
+  };
+  if (atlas.pages.empty()) newPage();
+  for (;;) {
+    Texture& page = *atlas.pages.back();
+    if (atlas.shelfX + w + PAD > page.pixelWidth()) {
+      if (grow(page)) continue;
+      atlas.shelfY += atlas.shelfH;
+      atlas.shelfX = 0;
+      atlas.shelfH = 0;
+    }
+    if (atlas.shelfY + h + PAD > page.pixelHeight() || w + PAD > page.pixelWidth()) {
+      if (!grow(page)) newPage();
+      continue;
+    }
+    break;
   }
   auto& page = atlas.pages.back();
   SDL_Surface* dst = page->surface();

@@ -45,7 +45,10 @@ class TtfFont : public Font {
   struct Face {
     std::string path;
     TTF_Font* reference = nullptr;
-    std::map<int, TTF_Font*> sized;  // by quarter pixels
+    // Draws the glyphs, set to one pixel size after another: opening the face again for
+    // each size would read (and for compressed faces, unpack) the file again.
+    TTF_Font* drawing = nullptr;
+    int drawingQuarterPx = 0;
   };
   struct PixelGlyph {
     std::shared_ptr<Texture> texture;

@@ -109,6 +109,36 @@ TEST_F(FontTest, PlacedGlyphsShareAtlasesPerPixelSize) {
   EXPECT_EQ(f.placeGlyph(U' ', 20, 1).texture, nullptr);
 }
 
+TEST_F(FontTest, AtlasPagesStartSmallAndGrowKeepingTheirGlyphs) {
+  auto& f = dynamic_cast<velora::TtfFont&>(font());
+  auto a = f.placeGlyph(U'A', 21, 1);
+  ASSERT_NE(a.texture, nullptr);
+  auto page = a.texture->root();
+  EXPECT_LE(page->pixelWidth(), 64);
+  // The "A" as first drawn, to find it unchanged once the page has grown.
+  auto pixelsOf = [](const velora::Texture& t) {
+    const SDL_Surface* s = t.surface();
+    std::string out;
+    const auto& r = t.frame();
+    for (int y = int(r.y); y < int(r.bottom()); ++y)
+      out.append(static_cast<const char*>(s->pixels) + y * s->pitch + int(r.x) * 4,
+                 std::size_t(r.width) * 4);
+    return out;
+  };
+  std::string before = pixelsOf(*a.texture);
+  for (char32_t c = U'!'; c <= U'~'; ++c) f.placeGlyph(c, 21, 1);
+  for (char32_t c = U'А'; c <= U'я'; ++c) f.placeGlyph(c, 21, 1);
+  EXPECT_EQ(f.placeGlyph(U'я', 21, 1).texture->root(), page) << "one page, grown";
+  EXPECT_GT(page->pixelWidth(), 64);
+  EXPECT_LE(page->pixelWidth(), 512);
+  EXPECT_EQ(pixelsOf(*a.texture), before);
+  // Back at this size after another, glyphs come at this size again.
+  auto big = f.placeGlyph(U'M', 42, 1);
+  auto again = f.placeGlyph(U'H', 21, 1);
+  EXPECT_NEAR(again.quad.height, a.quad.height, 1.5);
+  EXPECT_NEAR(big.quad.height, 2 * a.quad.height, 2.5);
+}
+
 TEST(FontFallback, GlyphsTheMainFaceLacksComeFromTheFallback) {
   std::string latinOnly = FontRegistry::findFontFile("bangers-latin-400-normal.woff");
   std::string sans = FontRegistry::findFontFile("DejaVuSans.ttf");

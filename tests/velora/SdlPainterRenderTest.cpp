@@ -161,6 +161,30 @@ TEST_F(PainterTest, GradientsAlongOneSideAreFilledAsAGpuShadesThem) {
   }
 }
 
+TEST_F(PainterTest, APictureThatGrewIsUploadedAtItsNewSize) {
+  // A glyph atlas grows between frames: red pixels, then green ones beside them.
+  auto page = solid(0xff0000ff, 4, 4);
+  quad(page, {0, 0, 40, 40}, 0xffffffff);
+  EXPECT_EQ(rgb(20, 20), 0xff0000u);
+  page->growPixels(8, 4);
+  auto* px = static_cast<std::uint8_t*>(page->surface()->pixels);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 4; x < 8; ++x) {
+      std::uint8_t* p = px + y * page->surface()->pitch + x * 4;
+      p[0] = 0, p[1] = 255, p[2] = 0, p[3] = 255;
+    }
+  page->pixelsChanged();
+  auto right = Texture::sub(page, {4, 0, 4, 4});
+  Vertex v[4] = {
+      {50, 50, 0.5f, 0, ~0u}, {90, 50, 1, 0, ~0u}, {50, 90, 0.5f, 1, ~0u}, {90, 90, 1, 1, ~0u}};
+  int idx[6] = {0, 1, 2, 1, 3, 2};
+  painter->drawTriangles(right, v, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
+  quad(page, {0, 50, 20, 40}, 0xffffffff, 0.5);  // the old half, still red
+  EXPECT_EQ(rgb(70, 70), 0x00ff00u);
+  EXPECT_EQ(rgb(10, 70), 0xff0000u);
+  EXPECT_EQ(page->pixelWidth(), 8);
+}
+
 TEST_F(PainterTest, ACopysTintStaysWithTheCopy) {
   auto white = solid(0xffffffff);
   quad(white, {0, 0, 40, 40}, 0xff0000ff);  // copied, tinted red
