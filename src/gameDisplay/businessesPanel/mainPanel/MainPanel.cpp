@@ -1,18 +1,24 @@
 #include "gameDisplay/businessesPanel/mainPanel/MainPanel.h"
 
+#include "Main.h"
 #include "engine/ui/stackScroll/StackScroll.h"
 #include "gameDisplay/businessesPanel/mainPanel/MainPanelPictures.h"
 #include "gameDisplay/businessesPanel/mainPanel/miniGameCard/FilmsCard.h"
 #include "gameDisplay/businessesPanel/mainPanel/miniGameCard/MiningCard.h"
 #include "gameDisplay/businessesPanel/mainPanel/miniGameCard/PyramidCard.h"
+#include "velora/PictureCache.h"
 
 namespace gameDisplay::businessesPanel::mainPanel {
 
 using engine::ui::stackScroll::StackScroll;
 using miniGameCard::MiniGameCard;
 
-std::shared_ptr<velora::Texture> MainPanel::tBack() {
-  return MainPanelPictures::get("mainPanelBack");
+std::shared_ptr<velora::Texture> MainPanel::tBack(double width) {
+  constexpr const char* PICTURE = "mainPanelBack";
+  // Its size in nominal units; the pixels of a picture are made only when it is drawn.
+  double nominalWidth = velora::PictureCache::get(PICTURE)->width();
+  double screen = Main::velora ? Main::velora->pixelsPerUnit() : 1;
+  return velora::PictureCache::get(PICTURE, 1.0, screen * width / nominalWidth);
 }
 
 MainPanel::MainPanel(double width, double height, MiniGamePanels panels, engine::Counter& stars,
@@ -26,7 +32,7 @@ MainPanel::MainPanel(double width, double height, MiniGamePanels panels, engine:
       scrollRef_ = s;
       scrollShared_ = true;
     }
-    back_ = std::make_shared<velora::Image>(tBack());
+    back_ = std::make_shared<velora::Image>(tBack(sizeWidth_));
     const double scale = sizeWidth_ / back_->quadWidth();
     back_->setScale(scale);
     if (back_->height() < 1.05 * sizeHeight_) back_->setScaleY(scale * 1.1);

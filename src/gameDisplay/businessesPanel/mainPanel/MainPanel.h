@@ -34,9 +34,9 @@ class MainPanel : public PanelItem, public engine::storageSystem::IWithDataArray
   static constexpr double BOOSTS_Y = 127;
   static constexpr double SIDE = 8;
 
-  // The background picture, made by the first panel that needs it and shared with the list's
-  // end line.
-  static std::shared_ptr<velora::Texture> tBack();
+  // The background picture for a panel `width` units wide, drawn at the screen's density for
+  // that width: a bigger one would only be thinned out on the way to the screen.
+  static std::shared_ptr<velora::Texture> tBack(double width);
 
   // The list, the stars and the boosts must outlive the panel. fullWidth: the list spans the
   // whole canvas, so the panel draws its background and follows the list's scrolling.
