@@ -40,6 +40,7 @@
 #include "gameDisplay/businessesPanel/mainPanel/miniGameCard/MiniGameCard.h"
 #include "gameDisplay/businessesPanel/other/ProgressLine.h"
 #include "gameDisplay/filmsPanel/FilmsPanel.h"
+#include "gameDisplay/filmsPanel/distributor/Distributor.h"
 #include "gameDisplay/filmsPanel/filmCreatorPanel/FilmCreatorPanel.h"
 #include "gameDisplay/marketPanel/RewardPanel.h"
 #include "gameDisplay/marketPanel/VideoLoadingPanel.h"
@@ -332,6 +333,11 @@ TEST_P(ScreenLayout, EveryScreenFits) {
     creator.create();
     game_->advance(3000);
     check("box office", films);
+    // The bars, whatever their length, stay above the divider of the results row.
+    const auto& box = films.boxOffice();
+    const double dividerTop = box.divider().getBounds(nullptr).y;
+    for (int week = 0; week < 3; ++week)
+      EXPECT_LE(box.weekLine(week).getBounds(nullptr).bottom(), dividerTop) << week;
   }
   films.hide();
   auto& gifts = *game.getMiniGame3cup();

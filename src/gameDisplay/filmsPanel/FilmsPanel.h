@@ -41,6 +41,7 @@ class FilmsPanel : public velora::Sprite {
   const std::shared_ptr<Film>& getNewFilm() const { return newFilm_; }
   filmCreatorPanel::FilmCreatorPanel& creator() { return *creator_; }
   const filmArchive::FilmArchive& archive() const { return *archive_; }
+  const distributor::Distributor& boxOffice() const { return *distributor_; }
   const CurThemes& offer() const { return curThemes_; }
 
  private:

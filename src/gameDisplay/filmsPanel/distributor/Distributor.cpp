@@ -82,10 +82,10 @@ Distributor::Distributor(velora::Juggler& animClock, engine::Counter& money)
   }
   // The divider under the third week's bar, then the row of results.
   const double barsBottom = y0 + 3 * GRAPH_STEP + LineGraph::HEIGHT;
-  auto divider = std::make_shared<velora::Quad>(WIDTH - 16, 1, 0x7898EB);
-  divider->setAlpha(0.5);
-  divider->setPosition(x0, barsBottom + 2);
-  addChild(divider);
+  divider_ = std::make_shared<velora::Quad>(WIDTH - 16, 1, 0x7898EB);
+  divider_->setAlpha(0.5);
+  divider_->setPosition(x0, barsBottom + 2);
+  addChild(divider_);
 
   // Box office, score and the review box share the row; the review box keeps its 105 units.
   const double rowY = barsBottom + 5;

@@ -9,6 +9,7 @@
 #include "gameDisplay/filmsPanel/distributor/LineGraph.h"
 #include "gameDisplay/filmsPanel/distributor/TextAndValue.h"
 #include "velora/Juggler.h"
+#include "velora/Quad.h"
 #include "velora/Sprite.h"
 #include "velora/TextField.h"
 
@@ -43,6 +44,7 @@ class Distributor : public velora::Sprite {
   const velora::TextField& profitField() const { return *tfProfit_; }
   const velora::TextField& tipField() const { return *tfTipReview_; }
   const FeedBackPanel& feedback() const { return *pFeedback_; }
+  const velora::Quad& divider() const { return *divider_; }
 
  private:
   void growWeek(int i);
@@ -53,6 +55,7 @@ class Distributor : public velora::Sprite {
   bool paid_ = true;
   Takings takings_;
   std::shared_ptr<LineGraph> lgBudget_;
+  std::shared_ptr<velora::Quad> divider_;
   std::shared_ptr<LineGraph> lgWeeks_[3];
   std::shared_ptr<TextAndValue> tvBoxOffice_, tvRate_;
   std::shared_ptr<velora::TextField> tfProfit_, tfTipReview_;
