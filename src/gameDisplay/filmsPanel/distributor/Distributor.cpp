@@ -96,7 +96,7 @@ Distributor::Distributor(velora::Juggler& animClock, engine::Counter& money)
   tvBoxOffice_->setPosition(x0, rowY);
   addChild(tvBoxOffice_);
   tfProfit_ = std::make_shared<velora::TextField>(BOX_OFFICE_WIDTH, 14, "+$ 0", font, 10, 0x00E553);
-  tfProfit_->setPosition(x0, rowY + tvBoxOffice_->getValue().y() + 15);
+  tfProfit_->setPosition(x0, rowY + tvBoxOffice_->getValue().y() + 17);
   addChild(tfProfit_);
   const double scoreX = x0 + BOX_OFFICE_WIDTH + 2;
   tvRate_ = std::make_shared<TextAndValue>(feedbackX - 4 - scoreX, AppStrings::filmScore.toString(),
