@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <filesystem>
 
 #include "velora/Clock.h"
 #include "velora/Timer.h"
@@ -52,16 +53,19 @@ SdlAudio::~SdlAudio() {
   Mix_HaltMusic();
   Mix_HaltChannel(-1);
   for (auto& [key, c] : offsetChunks_) Mix_FreeChunk(c);
-  for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
+  for (Mix_Chunk* c : chunks_)
+    if (c) Mix_FreeChunk(c);
   for (Mix_Music* m : tracks_) Mix_FreeMusic(m);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Audio::Handle SdlAudio::loadEffect(const std::string& path) {
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-  if (!c) return NONE;
-  chunks_.push_back(c);
+  // Decoded when first played: the game names all its effects while it starts.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return NONE;
+  chunks_.push_back(nullptr);
+  effectPaths_.push_back(path);
   return static_cast<Handle>(chunks_.size()) - 1;
 }
 
@@ -73,7 +77,16 @@ Audio::Handle SdlAudio::loadMusic(const std::string& path) {
 }
 
 Mix_Chunk* SdlAudio::chunkFrom(Handle effect, double startMs) {
-  Mix_Chunk* whole = chunks_[effect];
+  Mix_Chunk*& whole = chunks_[effect];
+  if (!whole && !effectPaths_[effect].empty()) {
+    // Closed here: SDL_mixer leaves the file open when it can't make out its kind.
+    if (SDL_RWops* rw = SDL_RWFromFile(effectPaths_[effect].c_str(), "rb")) {
+      whole = Mix_LoadWAV_RW(rw, 0);
+      SDL_RWclose(rw);
+    }
+    effectPaths_[effect].clear();  // one try: a file that won't decode stays silent
+  }
+  if (!whole) return nullptr;
   if (!(startMs > 0)) return whole;
   const std::uint32_t frame = static_cast<std::uint32_t>(channels_ * bytesPerSample_);
   const double frames = startMs / 1000.0 * frequency_;

@@ -42,7 +42,8 @@ class SdlAudio : public Audio {
   void poll();
 
   int frequency_, channels_, bytesPerSample_;
-  std::vector<Mix_Chunk*> chunks_;
+  std::vector<Mix_Chunk*> chunks_;  // null until first played
+  std::vector<std::string> effectPaths_;
   // Effects started past their beginning: views into the whole chunk's samples.
   std::map<std::pair<Handle, std::uint32_t>, Mix_Chunk*> offsetChunks_;
   std::vector<Mix_Music*> tracks_;

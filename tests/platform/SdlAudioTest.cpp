@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,11 @@ TEST_F(SdlAudioTest, UnreadableFilesAndUnknownHandlesPlayNothing) {
   EXPECT_FALSE(audio->playMusic(Audio::NONE, 0));
   EXPECT_FALSE(audio->musicPlaying());
   EXPECT_DOUBLE_EQ(audio->musicPosition(), 0);
+  // An effect is decoded when first played; one that won't decode stays silent.
+  std::ofstream(dir / "broken.wav") << "not a sound";
+  const auto broken = audio->loadEffect((dir / "broken.wav").string());
+  EXPECT_FALSE(audio->playEffect(broken, 0).valid());
+  EXPECT_FALSE(audio->playEffect(broken, 0).valid());
 }
 
 TEST_F(SdlAudioTest, EffectsPlayFromAPositionInsideTheSoundOnly) {
