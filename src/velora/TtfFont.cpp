@@ -221,11 +221,16 @@ TtfFont::PixelGlyph TtfFont::rasterize(char32_t cp, int quarterPx) {
   Face& face = which == &main_ ? main_ : fallback_;
   TTF_Font* f = sizedFont(face, quarterPx);
   if (!f) return {};
-  SDL_Surface* raw = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
-  if (!raw) return {};
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
+  SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255});
   if (!s) return {};
+  // Only the alpha is taken, from the fourth byte of each pixel; other layouts are converted.
+  constexpr Uint32 FOURTH_BYTE = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xff000000u : 0x000000ffu;
+  if (s->format->BytesPerPixel != 4 || s->format->Amask != FOURTH_BYTE) {
+    SDL_Surface* raw = s;
+    s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return {};
+  }
   // Where the pen sat in the rendered picture: left edge shifted right by an overhang,
   // baseline one ascent below the top unless the glyph rises above it.
   int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
