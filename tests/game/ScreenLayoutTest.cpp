@@ -225,6 +225,14 @@ TEST_P(ScreenLayout, EveryScreenFits) {
   velora::Random::seed(11);
   auto tap = [this](const DisplayObject& o) { game_->ui().tap(o); };
 
+  // The ranking's first notice, a bubble over the magazine button, once it has faded in.
+  auto bubbleShown = [&] {
+    const auto& cloud = game.getBottomPanel()->getCloud();
+    return cloud && cloud->alpha() > 0.99;
+  };
+  for (int i = 0; i < 300 && !bubbleShown(); ++i) game_->advance(50);
+  ASSERT_TRUE(bubbleShown());
+  check("bottom bar notice", *game.getBottomPanel(), 0);
   // A new game: the first rows, the locked cards, the empty stock.
   game_->advance(1500);
   check("top bar", *game.getTopPanel());
