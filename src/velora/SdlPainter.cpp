@@ -142,6 +142,8 @@ SdlPainter::~SdlPainter() {
       t->gpuHandle = nullptr;
       t->gpuRelease = nullptr;
     }
+  for (auto& [k, v] : shades_)
+    if (v.handle) SDL_DestroyTexture(v.handle);
   for (auto& [k, v] : variants_)
     if (v.handle) SDL_DestroyTexture(v.handle);
   for (auto& [k, c] : cache_)
@@ -180,6 +182,8 @@ void SdlPainter::endFrame() {
   clips_.clear();
   applyClipRect();
   dropStaleVariants();
+  dropStaleShades();
+  ++frame_;
 }
 
 void SdlPainter::paintFrame(Velora& velora) {
@@ -715,7 +719,8 @@ bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
   bool uniform = q[1].rgba == q[0].rgba && q[2].rgba == q[0].rgba && q[3].rgba == q[0].rgba;
   bool downwards = !uniform && q[1].rgba == q[0].rgba && q[3].rgba == q[2].rgba;
   bool across = !uniform && q[2].rgba == q[0].rgba && q[3].rgba == q[1].rgba;
-  if (!uniform && !downwards && !across) return false;
+  // Shaded from all four corners, a picture is made from its own pixels, not a smaller copy.
+  if (!uniform && !downwards && !across && batchSdl_ && batchHalvings_ != 0) return false;
   // Upright: what a translation and a scale give, mirrored or not.
   if (q[2].x != q[0].x || q[3].x != q[1].x || q[1].y != q[0].y || q[3].y != q[2].y ||
       q[1].x == q[0].x || q[2].y == q[0].y)
@@ -757,11 +762,19 @@ bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
   SDL_Rect dst{px(x0), px(y0), px(x1) - px(x0), px(y1) - px(y0)};
   flush();
   if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel
-  ++rectanglesCopied_;
   if (uniform) {
     copyRect(texture, src, dst, q[0].rgba, blend, flip);
+    ++rectanglesCopied_;
     return true;
   }
+  if ((!downwards && !across) || (texture && batchHalvings_ == 0)) {
+    if (copyShaded(q, src, dst, blend)) {
+      ++rectanglesCopied_;
+      return true;
+    }
+    if (!downwards && !across) return false;
+  }
+  ++rectanglesCopied_;
   // A gradient: bands of one colour each, that colour taken at the band's pixel centres as a
   // GPU takes it.
   bool rows = downwards;
@@ -800,6 +813,75 @@ bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
     i = end;
   }
   return true;
+}
+
+bool SdlPainter::copyShaded(const Vertex* q, const SDL_Rect& src, const SDL_Rect& dst,
+                            BlendMode blend) {
+  if (!(q[1].x > q[0].x) || !(q[2].y > q[0].y)) return false;  // mirrored: the triangles
+  SDL_Surface* pixels = batchTexture_ ? batchTexture_->surface() : nullptr;
+  if (batchTexture_ && (!pixels || pixels->w != batchTexture_->pixelWidth())) return false;
+  Shade key{batchTexture_.get(),
+            batchTexture_ ? batchTexture_->version() : 0,
+            src.x,
+            src.y,
+            src.w,
+            src.h,
+            dst.w,
+            dst.h,
+            {q[0].rgba, q[1].rgba, q[2].rgba, q[3].rgba}};
+  ShadePixels& made = shades_[key];
+  if (!made.handle) {
+    std::vector<std::uint8_t> px(static_cast<size_t>(dst.w) * dst.h * 4);
+    auto channel = [&](int corner, int shift) { return double((q[corner].rgba >> shift) & 255); };
+    for (int y = 0; y < dst.h; ++y) {
+      // The colour at each pixel's centre; the nearest texel.
+      double fy = (y + 0.5) / dst.h;
+      const std::uint8_t* row = nullptr;
+      if (pixels)
+        row = static_cast<const std::uint8_t*>(pixels->pixels) +
+              (src.y + static_cast<int>(fy * src.h)) * pixels->pitch;
+      for (int x = 0; x < dst.w; ++x) {
+        double fx = (x + 0.5) / dst.w;
+        std::uint8_t* out = &px[(static_cast<size_t>(y) * dst.w + x) * 4];
+        const std::uint8_t* texel =
+            row ? row + (src.x + static_cast<int>(fx * src.w)) * 4 : nullptr;
+        for (int c = 0; c < 4; ++c) {
+          int shift = 24 - 8 * c;
+          // Within each of the quad's two triangles, as a GPU shades them: the top-left one
+          // from its corners 0, 1, 2, the bottom-right one from 3, 2, 1.
+          double v = fx + fy <= 1
+                         ? channel(0, shift) + (channel(1, shift) - channel(0, shift)) * fx +
+                               (channel(2, shift) - channel(0, shift)) * fy
+                         : channel(3, shift) + (channel(2, shift) - channel(3, shift)) * (1 - fx) +
+                               (channel(1, shift) - channel(3, shift)) * (1 - fy);
+          if (texel) v = v * texel[c] / 255;
+          out[c] = static_cast<std::uint8_t>(std::lround(v));
+        }
+      }
+    }
+    made.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    dst.w, dst.h);
+    if (!made.handle) {
+      shades_.erase(key);
+      return false;
+    }
+    SDL_UpdateTexture(made.handle, nullptr, px.data(), dst.w * 4);
+    if (batchTexture_) made.owner = batchTexture_;
+  }
+  made.lastFrame = frame_;
+  SDL_SetTextureBlendMode(made.handle, sdlBlend(blend));
+  SDL_RenderCopy(renderer_, made.handle, nullptr, &dst);
+  return true;
+}
+
+void SdlPainter::dropStaleShades() {
+  // Kept one frame unused, so what blinks or moves in and out is not made again each time.
+  std::erase_if(shades_, [this](auto& entry) {
+    bool stale = entry.second.lastFrame + 1 < frame_ ||
+                 (entry.first.texture && entry.second.owner.expired());
+    if (stale && entry.second.handle) SDL_DestroyTexture(entry.second.handle);
+    return stale;
+  });
 }
 
 void SdlPainter::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,

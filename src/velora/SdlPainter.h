@@ -100,6 +100,10 @@ class SdlPainter : public Painter {
   // bottom-right) that way when it is such a rectangle in one colour or a gradient along one
   // side, its texture coordinates upright on whole texels; false leaves it to the triangles.
   bool copyQuad(const Vertex* quad, BlendMode blend);
+  // A quad whose colour changes over it, made once as pixels of its size on the screen and
+  // then copied: for pictures so shaded and for flat colours shaded from all four corners.
+  bool copyShaded(const Vertex* q, const SDL_Rect& src, const SDL_Rect& dst, BlendMode blend);
+  void dropStaleShades();
   // One rectangle of pixels in one colour: a fill (no texture) or a tinted copy of src.
   void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, std::uint32_t rgba,
                 BlendMode blend, int flip);
@@ -138,6 +142,21 @@ class SdlPainter : public Painter {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_Vertex> passVertices_;
+  // Shaded quads made into pixels, by what makes them, kept while they are drawn.
+  struct Shade {
+    const Texture* texture;
+    std::uint64_t version;
+    int sx, sy, sw, sh, w, h;
+    std::uint32_t corners[4];
+    auto operator<=>(const Shade&) const = default;
+  };
+  struct ShadePixels {
+    SDL_Texture* handle = nullptr;
+    std::weak_ptr<Texture> owner;
+    std::uint64_t lastFrame = 0;
+  };
+  std::map<Shade, ShadePixels> shades_;
+  std::uint64_t frame_ = 0;
   // Textures whose colour a copy changed; the triangles want it white again.
   std::vector<SDL_Texture*> tinted_;
   std::map<std::tuple<const Texture*, Pixels, int>, Variant> variants_;

@@ -161,6 +161,40 @@ TEST_F(PainterTest, GradientsAlongOneSideAreFilledAsAGpuShadesThem) {
   }
 }
 
+TEST_F(PainterTest, FourCornerShadesFollowTheTwoTrianglesAndTheirPicture) {
+  // Black, red, green and white corners: each half of the quad shades from its own three.
+  auto shaded = [&](const std::shared_ptr<Texture>& t) {
+    Vertex v[4] = {{0, 0, 0, 0, 0x000000ffu},
+                   {80, 0, 1, 0, 0xff0000ffu},
+                   {0, 80, 0, 1, 0x00ff00ffu},
+                   {80, 80, 1, 1, 0xffffffffu}};
+    int idx[6] = {0, 1, 2, 1, 3, 2};
+    painter->drawTriangles(t, v, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
+  };
+  auto white = solid(0xffffffff, 4, 4);
+  for (int round = 0; round < 2; ++round) {  // the second time from the kept pixels
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+    painter->resetStats();
+    shaded(round == 0 ? nullptr : white);
+    // (20, 20) lies in the top-left triangle: a quarter red, a quarter green.
+    std::uint32_t tl = rgb(20, 20), br = rgb(60, 60);
+    EXPECT_NEAR(double(tl >> 16), 255 * 20.5 / 80, 2);
+    EXPECT_NEAR(double((tl >> 8) & 255), 255 * 20.5 / 80, 2);
+    EXPECT_EQ(tl & 255, 0u);
+    // (60, 60) in the bottom-right one, which has white at its corner.
+    EXPECT_NEAR(double(br & 255), 255 * (1 - 2 * (1 - 60.5 / 80)), 2);
+    EXPECT_EQ(painter->geometryCalls(), 0);
+    painter->endFrame();
+  }
+  // The picture under the shade changes: so does what is drawn.
+  auto* px = static_cast<std::uint8_t*>(white->surface()->pixels);
+  for (int i = 0; i < 16; ++i) px[i * 4 + 0] = 0;
+  white->pixelsChanged();
+  painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+  shaded(white);
+  EXPECT_EQ(rgb(60, 60) >> 16, 0u);
+}
+
 TEST_F(PainterTest, APictureThatGrewIsUploadedAtItsNewSize) {
   // A glyph atlas grows between frames: red pixels, then green ones beside them.
   auto page = solid(0xff0000ff, 4, 4);
