@@ -16,6 +16,7 @@
 #include "shot/SceneRegistry.h"
 #include "shot/Shot.h"
 #include "velora/Offscreen.h"
+#include "velora/Random.h"
 
 extern char** environ;
 
@@ -28,12 +29,13 @@ void usage() {
       stderr,
       "usage: tycoon-shot [--scene NAME|all|list] --out FILE.png|DIR [--size WxH] [--stage WxH]\n"
       "                   [--lang CODE|all] [--renderer software|opengl|opengles2] [--verbose]\n"
-      "                   [--wait MS] [--tap X,Y] [--drag X1,Y1,X2,Y2] [--key TEXT]...\n"
+      "                   [--seed N] [--wait MS] [--tap X,Y] [--drag X1,Y1,X2,Y2] [--key TEXT]...\n"
       "  --size      window pixels (default 540x960)\n"
       "  --stage     canvas units (default: the canvas the game fits to the window)\n"
       "  --lang      the device language (en, ru, es, ...); all: one picture in each language\n"
       "  --renderer  software (default, headless), or a GPU renderer drawing in a hidden\n"
       "              window of the current display (xvfb-run gives one anywhere)\n"
+      "  --seed      the random source's seed, so the same script plays the same run\n"
       "  --wait, --tap, --drag and --key play in the order given, after the scene is built:\n"
       "  taps and drags are in window pixels of --size, as mouse clicks; a tap holds %d\n"
       "  frames, a drag takes %d; --key types one character a frame; --verbose tells\n"
@@ -163,6 +165,11 @@ int main(int argc, char** argv) {
       keep = false;
     } else if (arg == "--renderer" && val) {
       ok = velora::Offscreen::kindByName(val, renderer);
+    } else if (arg == "--seed" && val) {
+      char* end = nullptr;
+      unsigned long long seed = std::strtoull(val, &end, 10);
+      ok = end != val && *end == '\0';
+      velora::Random::seed(seed);
     } else if (arg == "--wait" && val) {
       char* end = nullptr;
       double ms = std::strtod(val, &end);
