@@ -407,7 +407,9 @@ void BusinessControlPanel::onDefaultTap() {
 }
 
 void BusinessControlPanel::onKey(velora::Event& e) {
-  if (!allowKeyboard_ || !business_) return;
+  // Keys typed once the card is closed belong to another field (the player's name), even
+  // though rename mode lasts until the card is shown again.
+  if (!allowKeyboard_ || !business_ || !visible()) return;
   const auto* key = dynamic_cast<const VirtualKeyboardEvent*>(&e);
   if (!key) return;
   if (key->isDeleteKey()) {

@@ -219,6 +219,25 @@ TEST_F(BusinessControlPanelTest, KeysOutsideRenameModeAreIgnored) {
   EXPECT_EQ(burger().getName(), "Burger Company");
 }
 
+TEST_F(BusinessControlPanelTest, KeysTypedAfterClosingTheCardInRenameModeAreIgnored) {
+  // Keys meant for another field (the player's name on the missions page) once the card is
+  // closed leave the business as it was.
+  open(BusinessIds::BURGER_BUSINESS);
+  tapRowOf(card->renameButton());
+  typeChar('a');
+  tapRowOf(card->closeButton());
+  ASSERT_FALSE(card->visible());
+  typeChar('B');
+  typeChar('o');
+  backspace();
+  backspace();
+  backspace();
+  EXPECT_EQ(burger().getName(), "BURGER COMPANYa");
+  card->show();
+  EXPECT_FALSE(card->isRenaming());
+  EXPECT_EQ(card->nameText().text(), "BURGER COMPANYA");
+}
+
 TEST_F(BusinessControlPanelTest, DefaultGivesTheTitleBack) {
   burger().changeName("Big Bun");
   open(BusinessIds::BURGER_BUSINESS);
