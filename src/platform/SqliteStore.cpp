@@ -237,6 +237,10 @@ void SqliteStore::putAside(const std::string& storeName, const std::string& reas
 }
 
 std::optional<StoreValue> SqliteStore::read(const std::string& storeName) {
+  // Nothing saved yet: the file is made at the first save, not while the game starts (making
+  // it waits for the disk).
+  std::error_code ec;
+  if (!db_ && !tried_ && !path_.empty() && !fs::exists(path_, ec) && !ec) return std::nullopt;
   if (!ensureOpen()) return std::nullopt;
   auto it = rows_.find(storeName);
   if (it == rows_.end()) return std::nullopt;

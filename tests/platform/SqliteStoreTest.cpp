@@ -65,6 +65,7 @@ TEST_F(SqliteStoreTest, ContentSurvivesReopeningExactly) {
   {
     SqliteStore store(folder_.string());
     EXPECT_FALSE(store.read("game"));
+    EXPECT_FALSE(fs::exists(dbPath())) << "made by the first save, not by a read";
     ASSERT_TRUE(store.write("game", StoreValue("first")));
     ASSERT_TRUE(store.write("game", content));
     ASSERT_TRUE(store.write("app", StoreValue(std::numeric_limits<double>::quiet_NaN())));
