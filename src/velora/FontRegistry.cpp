@@ -18,6 +18,9 @@ struct Registry {
   std::vector<std::unique_ptr<TtfFont>> fonts;  // in registration order; the first is the default
   std::unique_ptr<TtfFont> systemDefault;
   std::map<std::string, std::string> found;  // file name -> path
+  // Every file under the font folders, by name, the first one of a name in search order.
+  std::map<std::string, std::string> index;
+  bool indexed = false;
 };
 
 Registry& registry() {
@@ -93,22 +96,32 @@ std::string FontRegistry::findFontFile(const std::string& fileName) {
   if (auto it = r.found.find(fileName); it != r.found.end()) return it->second;
   std::string result;
   std::error_code ec;
-  if (fileName.find('/') != std::string::npos && fs::is_regular_file(fileName, ec)) {
-    result = fileName;
+  if (fileName.find('/') != std::string::npos) {
+    if (fs::is_regular_file(fileName, ec)) result = fileName;
   } else {
-    for (const std::string& dir : fontDirs()) {
-      if (!fs::is_directory(dir, ec)) continue;
-      fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec),
-          end;
-      for (; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename() == fileName && it->is_regular_file(ec)) {
-          result = it->path().string();
-          break;
-        }
+    // One walk of the folders serves every name asked for; a miss walks them again, for a
+    // file put there since.
+    auto walk = [&] {
+      r.index.clear();
+      for (const std::string& dir : fontDirs()) {
+        if (!fs::is_directory(dir, ec)) continue;
+        fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec),
+            end;
+        for (; !ec && it != end; it.increment(ec))
+          if (it->is_regular_file(ec))
+            r.index.emplace(it->path().filename().string(), it->path().string());
+        ec.clear();
       }
-      if (!result.empty()) break;
-      ec.clear();
+    };
+    bool fresh = !r.indexed;
+    if (fresh) walk();
+    r.indexed = true;
+    auto it = r.index.find(fileName);
+    if (it == r.index.end() && !fresh) {
+      walk();
+      it = r.index.find(fileName);
     }
+    if (it != r.index.end()) result = it->second;
   }
   if (!result.empty()) r.found[fileName] = result;
   return result;
