@@ -152,6 +152,37 @@ const std::map<std::string_view, int> kPlaceholderKeys = {
     {"clickPowerDescription", 1},
 };
 
+// The entries shown on several lines, with the number of lines of their English form. Every
+// other form of these entries breaks too (its line count follows its own wording); no other
+// entry holds a line break.
+// clang-format off
+const std::map<std::string_view, int> kMultiLineKeys = {
+    // consent, touch hint, business rows and shops, upgrade animations
+    {"agreement1", 2}, {"howGoogleUses", 2}, {"touchHere", 2}, {"noCost", 2},
+    {"increaseSalesBy", 2}, {"superUpgrade", 2}, {"megaUpgrade", 2},
+    // settings, credits, business card, top bar
+    {"liteGraphicsDescr", 2}, {"musicNames", 2}, {"graphicsDescr", 2},
+    {"upgradesDescription", 2}, {"buyPrevUpgrade", 2}, {"resorcesDescription", 2},
+    {"gameSaved", 2},
+    // the save notices
+    {"saveKeptAside", 2}, {"savingOff", 2}, {"saveFailed", 2},
+    // unique items of the market
+    {"rateGameDescription", 2}, {"bestPriceDescr", 3}, {"playerDescription", 3},
+    {"increaseProfitDescription", 3}, {"clickPowerDescription", 3}, {"videoAdDescription", 3},
+    // missions
+    {"missionsDescription", 2}, {"m_produceWoodDescription", 2},
+    {"m_produceTimberDescription", 2}, {"m_produceMetalDescription", 2},
+    {"m_produceProcessorsDescription", 2}, {"m_produceSmartphonesDescription", 2},
+    {"m_produceOilDescription", 2}, {"m_produceCarsDescription", 2},
+    {"m_producePropertyDescription", 2}, {"m_strongDescription", 2}, {"m_yoda2Description", 2},
+    // magazine: the ranking line, the richest-businessmen title, the interviews
+    {"coverTop10", 3}, {"mostRich", 2}, {"cover1Text", 4}, {"cover2Text", 4}, {"cover3Text", 4},
+    {"cover4Text", 4}, {"cover5Text", 4}, {"cover6Text", 3},
+    // gifts, film creator, pyramid, crypto contracts
+    {"miniGame3cupDescr", 3}, {"budgetAllocation", 2}, {"needBidFrom", 2}, {"leftTimeTitle", 2},
+};
+// clang-format on
+
 std::vector<std::string_view> formsOf(const AppStrings::Entry& e) {
   std::vector<std::string_view> f{e.en, e.ru, e.es};
   f.resize(static_cast<std::size_t>(std::min(e.forms, 3)));
@@ -246,6 +277,29 @@ TEST(AppStringsTable, PlaceholdersAreTheSameInEveryForm) {
       EXPECT_EQ(std::count(f.begin(), f.end(), '@'), expected) << e.key << ": " << f;
     }
   }
+}
+
+TEST(AppStringsTable, LineBreaksStandInEveryFormOfTheTextsShownOnSeveralLines) {
+  std::set<std::string_view> seen;
+  for (const AppStrings::Entry& e : AppStrings::all()) {
+    auto breaks = [](std::string_view f) { return std::count(f.begin(), f.end(), '\n'); };
+    auto it = kMultiLineKeys.find(e.key);
+    if (it == kMultiLineKeys.end()) {
+      for (std::string_view f : formsOf(e)) EXPECT_EQ(breaks(f), 0) << e.key << ": " << f;
+      continue;
+    }
+    seen.insert(e.key);
+    EXPECT_EQ(breaks(e.en), it->second - 1) << e.key << ": " << e.en;
+    for (std::string_view f : formsOf(e)) {
+      if (f.empty()) continue;
+      EXPECT_GE(breaks(f), 1) << e.key << ": " << f;
+      // A break parts two lines: it never opens or closes a form, nor leaves a blank line.
+      EXPECT_NE(f.front(), '\n') << e.key;
+      EXPECT_NE(f.back(), '\n') << e.key;
+      EXPECT_EQ(f.find("\n\n"), f.npos) << e.key;
+    }
+  }
+  EXPECT_EQ(seen.size(), kMultiLineKeys.size());
 }
 
 TEST_F(AppStringsTest, ShowsTheFormOfTheLanguage) {
