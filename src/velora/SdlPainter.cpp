@@ -12,11 +12,6 @@ namespace {
 
 void releaseSdlTexture(void* handle) { SDL_DestroyTexture(static_cast<SDL_Texture*>(handle)); }
 
-bool sameSize(SDL_Texture* t, const SDL_Surface* s) {
-  int w = 0, h = 0;
-  return SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 && w == s->w && h == s->h;
-}
-
 SDL_BlendMode sdlBlend(BlendMode mode) {
   switch (mode) {
     case BlendMode::Add:
@@ -132,6 +127,7 @@ std::vector<std::uint8_t> resized(const std::vector<std::uint8_t>& px, int w, in
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  pad_ = software_ ? 1 : 0;
 }
 
 SdlPainter::~SdlPainter() {
@@ -216,6 +212,36 @@ SDL_Surface* SdlPainter::uploadSource(SDL_Surface* s, SDL_Surface*& shrunk) cons
   return shrunk;
 }
 
+SDL_Texture* SdlPainter::createTexture(int w, int h) {
+  return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w + pad_,
+                           h + pad_);
+}
+
+bool SdlPainter::pixelSize(SDL_Texture* texture, int& w, int& h) const {
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+  w -= pad_;
+  h -= pad_;
+  return w > 0 && h > 0;
+}
+
+void SdlPainter::fill(SDL_Texture* texture, const void* pixels, int pitch, int w, int h) {
+  SDL_Rect all{0, 0, w, h};
+  SDL_UpdateTexture(texture, &all, pixels, pitch);
+  if (!pad_) return;
+  // The margin repeats the last column and row.
+  auto at = [&](int x, int y) {
+    return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) +
+                                                   static_cast<size_t>(y) * pitch + x * 4);
+  };
+  std::vector<std::uint32_t> edge(static_cast<size_t>(std::max(w, h)) + 1);
+  for (int y = 0; y <= h; ++y) edge[y] = at(w - 1, std::min(y, h - 1));
+  SDL_Rect column{w, 0, 1, h + 1};
+  SDL_UpdateTexture(texture, &column, edge.data(), 4);
+  for (int x = 0; x < w; ++x) edge[x] = at(x, h - 1);
+  SDL_Rect row{0, h, w, 1};
+  SDL_UpdateTexture(texture, &row, edge.data(), w * 4);
+}
+
 SDL_Texture* SdlPainter::upload(Texture& root) {
   SDL_Surface* s = root.surface();
   if (!s) return nullptr;
@@ -223,15 +249,16 @@ SDL_Texture* SdlPainter::upload(Texture& root) {
   if (handle && root.gpuRelease != &releaseSdlTexture) return nullptr;  // another renderer's
   SDL_Surface* shrunk = nullptr;
   SDL_Surface* source = uploadSource(s, shrunk);
-  if (handle && root.gpuVersion != root.version() && !sameSize(handle, source)) {
+  int hw = 0, hh = 0;
+  if (handle && root.gpuVersion != root.version() &&
+      (!pixelSize(handle, hw, hh) || hw != source->w || hh != source->h)) {
     // The pixels grew (a glyph atlas does): a texture of the new size replaces the old one.
     SDL_DestroyTexture(handle);
     handle = nullptr;
     root.gpuHandle = nullptr;
   }
   if (!handle) {
-    handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                               source->w, source->h);
+    handle = createTexture(source->w, source->h);
     if (!handle) {
       if (shrunk) SDL_FreeSurface(shrunk);
       root.gpuRelease = nullptr;
@@ -247,7 +274,7 @@ SDL_Texture* SdlPainter::upload(Texture& root) {
       std::erase_if(uploaded_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
   }
   if (root.gpuVersion != root.version()) {
-    SDL_UpdateTexture(handle, nullptr, source->pixels, source->pitch);
+    fill(handle, source->pixels, source->pitch, source->w, source->h);
     root.gpuVersion = root.version();
   }
   if (shrunk) SDL_FreeSurface(shrunk);
@@ -288,16 +315,14 @@ SDL_Texture* SdlPainter::variant(Texture& root, Pixels pixels, int halvings) {
     }
   if (v.handle) {
     int hw = 0, hh = 0;
-    SDL_QueryTexture(v.handle, nullptr, nullptr, &hw, &hh);
-    if (hw != w || hh != h) {
+    if (!pixelSize(v.handle, hw, hh) || hw != w || hh != h) {
       SDL_DestroyTexture(v.handle);
       v.handle = nullptr;
     }
   }
-  if (!v.handle)
-    v.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!v.handle) v.handle = createTexture(w, h);
   if (!v.handle) return nullptr;
-  SDL_UpdateTexture(v.handle, nullptr, px.data(), w * 4);
+  fill(v.handle, px.data(), w * 4, w, h);
   v.version = root.version();
   return v.handle;
 }
@@ -354,23 +379,22 @@ void SdlPainter::splitForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, cons
 void SdlPainter::alignTexelsForSoftware(SDL_Texture* texture, bool giveBack) {
   // SDL's software renderer cuts texture coordinates down to whole texels and then takes one
   // texel off the largest of each triangle; rounded, and that texel given back, each texel
-  // lands where a GPU samples it. It can't be given back at the texture's edge, so pieces cut
-  // from one picture (tiles, clips) keep it all alike.
+  // lands where a GPU samples it, whichever way the picture runs. The texture's margin leaves
+  // room for it at the edge. Pieces cut from one picture (tiles, clips) keep it all alike.
   int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  if (tw < 1 || th < 1) return;
+  if (!pixelSize(texture, tw, th)) return;
   for (size_t i = 0; i + 2 < flat_.size(); i += 3) {
     SDL_Vertex* tri = &flat_[i];
     for (int axis = 0; axis < 2; ++axis) {
-      const double side = axis == 0 ? tw : th;
+      const double side = axis == 0 ? tw : th, full = side + pad_;
       double t[3];
       for (int k = 0; k < 3; ++k)
         t[k] = std::floor((axis == 0 ? tri[k].tex_coord.x : tri[k].tex_coord.y) * side + 0.5);
       double hi = std::max({t[0], t[1], t[2]}), lo = std::min({t[0], t[1], t[2]});
       for (int k = 0; k < 3; ++k) {
         // It takes no coordinate past the texture's edge.
-        if (giveBack && hi > lo && t[k] == hi && hi < side) t[k] += 1;
-        float u = t[k] >= side ? 1.0f : static_cast<float>((t[k] + 0.25) / side);
+        if (giveBack && hi > lo && t[k] == hi && hi < full) t[k] += 1;
+        float u = t[k] >= full ? 1.0f : static_cast<float>((t[k] + 0.25) / full);
         (axis == 0 ? tri[k].tex_coord.x : tri[k].tex_coord.y) = u;
       }
     }
@@ -738,7 +762,7 @@ bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
     texture =
         batchHalvings_ == 0 ? batchSdl_ : variant(*batchTexture_, Pixels::Straight, batchHalvings_);
     int tw = 0, th = 0;
-    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    if (!texture || !pixelSize(texture, tw, th)) return false;
     // Whole texels only: a copy can't start inside one.
     double edges[4] = {u0 * double(tw), v0 * double(th), u1 * double(tw), v1 * double(th)};
     int whole[4];

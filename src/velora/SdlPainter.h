@@ -85,6 +85,12 @@ class SdlPainter : public Painter {
   };
 
   SDL_Texture* upload(Texture& root);
+  // Textures of w x h pixels for the renderer, and their pixels. On the software renderer they
+  // have a margin of one texel right and below (see alignTexelsForSoftware).
+  SDL_Texture* createTexture(int w, int h);
+  void fill(SDL_Texture* texture, const void* pixels, int pitch, int w, int h);
+  // The size of the pixels, the margin left out.
+  bool pixelSize(SDL_Texture* texture, int& w, int& h) const;
   // The surface the renderer gets of s: s itself, or a smaller copy in `shrunk` (the caller
   // frees it) where the renderer can't draw one that large.
   SDL_Surface* uploadSource(SDL_Surface* s, SDL_Surface*& shrunk) const;
@@ -124,6 +130,7 @@ class SdlPainter : public Painter {
                     const int* indices, int indexCount) const;
 
   bool software_ = false;
+  int pad_ = 0;        // the margin of the renderer's textures
   bool snap_ = false;  // positions of the draw being added go to whole pixels
   std::vector<SDL_Vertex> flat_;
   SDL_Renderer* renderer_;

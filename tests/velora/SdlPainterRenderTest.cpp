@@ -251,6 +251,49 @@ TEST_F(PainterTest, MirroredAndSeeThroughQuads) {
   EXPECT_EQ(rgb(20, 70), 0u);
 }
 
+TEST_F(PainterTest, QuarterTurnedAndMirroredPicturesShowEveryTexelInPlace) {
+  // 8 x 8 texels, each its own colour (red from the column, green from the row), turned by
+  // quarter turns, mirrored or not, at their own size and at four times it: each pixel shows
+  // the texel at its centre, as a GPU without smoothing shows it.
+  std::vector<std::uint32_t> px(64);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      px[y * 8 + x] = (std::uint32_t(x * 32) << 24) | (y * 32 << 16) | 0xff;
+  auto grid = Texture::fromPixels(8, 8, px.data(), 1);
+  struct Case {
+    const char* what;
+    float uv[4][2];  // texture coordinates of the top-left, top-right, bottom-left, bottom-right
+  };
+  const Case cases[] = {
+      {"turned right", {{0, 1}, {0, 0}, {1, 1}, {1, 0}}},
+      {"turned left", {{1, 0}, {1, 1}, {0, 0}, {0, 1}}},
+      {"turned right, mirrored", {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
+      {"turned left, mirrored", {{1, 1}, {1, 0}, {0, 1}, {0, 0}}},
+  };
+  for (const Case& c : cases)
+    for (int side : {8, 32}) {
+      painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+      const float x0 = 10, y0 = 20;
+      Vertex v[4];
+      for (int i = 0; i < 4; ++i)
+        v[i] = {x0 + (i % 2) * side, y0 + (i / 2) * side, c.uv[i][0], c.uv[i][1], ~0u};
+      int idx[6] = {0, 1, 2, 1, 3, 2};
+      painter->drawTriangles(grid, v, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
+      int wrong = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+          // The texture coordinates at the pixel's centre, from the corners.
+          double fx = (x + 0.5) / side, fy = (y + 0.5) / side;
+          double u = c.uv[0][0] + (c.uv[1][0] - c.uv[0][0]) * fx + (c.uv[2][0] - c.uv[0][0]) * fy;
+          double w = c.uv[0][1] + (c.uv[1][1] - c.uv[0][1]) * fx + (c.uv[2][1] - c.uv[0][1]) * fy;
+          std::uint32_t want = (std::uint32_t(std::floor(u * 8)) * 32 << 16) |
+                               (std::uint32_t(std::floor(w * 8)) * 32 << 8);
+          if (rgb(int(x0) + x, int(y0) + y) != want) ++wrong;
+        }
+      EXPECT_EQ(wrong, 0) << c.what << ", " << side << " pixels a side";
+    }
+}
+
 TEST_F(PainterTest, DrawsTintedTexturesAndFlatColours) {
   quad(solid(0xffffffff), {0, 0, 50, 50}, 0x00ff00ff);
   quad(nullptr, {50, 50, 50, 50}, 0x3366ccff);
