@@ -27,6 +27,7 @@ void SoundPlayer::add(const std::string& asset, const std::string& name, const s
     aMusicNames_.push_back(name);
     aMusicAssets_.push_back(audio_->loadMusic(path));
     if (aMusicNames_.size() == 1) lastMusicName_ = name;
+    if (curMusic_) queueFollowing();  // the playing track may be followed by this one now
   }
 }
 
@@ -49,7 +50,20 @@ void SoundPlayer::playMusic(int index, double startMs) {
   curMusic_ = true;
   curMusicName_ = aMusicNames_[index];
   lastMusicName_ = curMusicName_;
+  queueFollowing();
   audio_->addEventListener(platform::Audio::MUSIC_FINISHED, this, &SoundPlayer::onMusicFinished);
+}
+
+int SoundPlayer::stepFromLast(int step) const {
+  const int i = indexOf(aMusicNames_, lastMusicName_);
+  if (i < 0) return -1;
+  const int n = static_cast<int>(aMusicNames_.size());
+  return (i + step + n) % n;
+}
+
+void SoundPlayer::queueFollowing() {
+  // The device goes on into the next track of the circle without waiting for the end's event.
+  if (int next = stepFromLast(1); next >= 0) audio_->queueMusic(aMusicAssets_[next]);
 }
 
 void SoundPlayer::stopMusic() {
@@ -68,10 +82,7 @@ void SoundPlayer::resume() { play(lastMusicName_, stopPosition_); }
 
 void SoundPlayer::stepMusic(int step) {
   if (curMusic_) stopMusic();
-  const int i = indexOf(aMusicNames_, lastMusicName_);
-  if (i < 0) return;
-  const int n = static_cast<int>(aMusicNames_.size());
-  playMusic((i + step + n) % n, 0);
+  if (int i = stepFromLast(step); i >= 0) playMusic(i, 0);
 }
 
 void SoundPlayer::playNextMusic() { stepMusic(1); }
@@ -85,10 +96,17 @@ void SoundPlayer::stopLastSound() {
 void SoundPlayer::onMusicFinished() {
   if (!curMusic_) return;
   // Over: the next one plays from its start, as the next button would.
+  stopPosition_ = 0;
+  if (audio_->musicPlaying()) {
+    // The queued track already sounds: only the names move on.
+    const int next = stepFromLast(1);
+    curMusicName_ = lastMusicName_ = aMusicNames_[next];
+    queueFollowing();
+    return;
+  }
   audio_->removeEventListener(platform::Audio::MUSIC_FINISHED, this, &SoundPlayer::onMusicFinished);
   curMusic_ = false;
   curMusicName_.clear();
-  stopPosition_ = 0;
   playNextMusic();
 }
 

@@ -45,6 +45,9 @@ class SoundPlayer {
   int indexOf(const std::vector<std::string>& names, const std::string& name) const;
   void playMusic(int index, double startMs);
   void stopMusic();
+  // The playlist index `step` tracks from the last one played, around the circle; -1 for none.
+  int stepFromLast(int step) const;
+  void queueFollowing();
   void stepMusic(int step);
   void onMusicFinished();
 

@@ -1,5 +1,6 @@
 #pragma once
-// The device's sound output: effects that overlap, one streamed music track at a time.
+// The device's sound output: effects that overlap, one music track at a time, and the track
+// queued to follow it without a gap.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@ namespace platform {
 
 class Audio : public velora::EventDispatcher {
  public:
-  // Sent on the main loop, and only when the playing track reached its end by itself.
+  // Sent on the main loop, and only when the playing track reached its end by itself. When a
+  // track was queued it plays on from then, musicPlaying() stays true and the position counts
+  // from its start; until this is sent the ended track still counts as the playing one.
   static constexpr const char* MUSIC_FINISHED = "musicFinished_Audio";
 
   // A loaded sound; NONE when it could not be read.
@@ -32,9 +35,12 @@ class Audio : public velora::EventDispatcher {
   // From startMs into the effect; an invalid playback when it can't be played.
   virtual Playback playEffect(Handle effect, double startMs) = 0;
   virtual void stopEffect(const Playback& playback) = 0;
-  // Replaces the playing track; false when the track can't be played.
+  // Replaces the playing track and forgets the queued one; false when the track can't be played.
   virtual bool playMusic(Handle music, double startMs) = 0;
-  // Stops the track without a MUSIC_FINISHED.
+  // The track that follows the playing one, from its start and sample for sample after its last,
+  // when the playing one reaches its end; NONE lets the music stop there.
+  virtual void queueMusic(Handle next) = 0;
+  // Stops the track, and forgets the queued one, without a MUSIC_FINISHED.
   virtual void stopMusic() = 0;
   virtual bool musicPlaying() const = 0;
   // Milliseconds into the playing track; 0 when none plays.

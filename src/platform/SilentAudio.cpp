@@ -1,6 +1,7 @@
 #include "platform/SilentAudio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "velora/Clock.h"
 
@@ -42,14 +43,20 @@ bool SilentAudio::playMusic(Handle music, double startMs) {
   if (music < 0 || music >= static_cast<Handle>(tracks_.size())) return false;
   ++generation_;
   music_ = music;
+  queued_ = NONE;
   musicStartMs_ = startMs > 0 ? startMs : 0;
   musicStartedAt_ = velora::Clock::current().now();
   return true;
 }
 
+void SilentAudio::queueMusic(Handle next) {
+  if (music_ != NONE)
+    queued_ = next >= 0 && next < static_cast<Handle>(tracks_.size()) ? next : NONE;
+}
+
 void SilentAudio::stopMusic() {
   ++generation_;
-  music_ = NONE;
+  music_ = queued_ = NONE;
 }
 
 double SilentAudio::musicPosition() const {
@@ -59,11 +66,14 @@ double SilentAudio::musicPosition() const {
 
 void SilentAudio::finishMusic() {
   if (music_ == NONE) return;
-  music_ = NONE;
   const std::uint64_t gen = ++generation_;
   velora::Clock::current().callLater([this, gen, alive = std::weak_ptr<bool>(alive_)] {
-    // A track started meanwhile makes the end old news.
-    if (!alive.expired() && generation_ == gen) dispatchEventWith(MUSIC_FINISHED);
+    // A track started or stopped meanwhile makes the end old news.
+    if (alive.expired() || generation_ != gen) return;
+    music_ = std::exchange(queued_, NONE);
+    musicStartMs_ = 0;
+    musicStartedAt_ = velora::Clock::current().now();
+    dispatchEventWith(MUSIC_FINISHED);
   });
 }
 

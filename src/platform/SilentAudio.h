@@ -22,6 +22,7 @@ class SilentAudio : public Audio {
   Playback playEffect(Handle effect, double startMs) override;
   void stopEffect(const Playback& playback) override;
   bool playMusic(Handle music, double startMs) override;
+  void queueMusic(Handle next) override;
   void stopMusic() override;
   bool musicPlaying() const override { return music_ != NONE; }
   // Runs with the current virtual clock from where the track started.
@@ -35,18 +36,22 @@ class SilentAudio : public Audio {
   int effectsSounding() const;
   Handle playingMusic() const { return music_; }
   // "" when none plays.
-  std::string playingMusicPath() const { return music_ == NONE ? "" : tracks_[music_]; }
-  // Lets the playing track reach its end: MUSIC_FINISHED follows on the next turn.
+  std::string playingMusicPath() const { return pathOf(music_); }
+  // The track queued after the playing one; "" for none.
+  std::string queuedMusicPath() const { return pathOf(queued_); }
+  // Lets the playing track reach its end: on the next turn the queued track, if any, plays on
+  // from 0 and MUSIC_FINISHED is sent.
   void finishMusic();
   // Paths that fail to load from now on.
   void failPath(std::string path) { failing_.push_back(std::move(path)); }
 
  private:
   bool fails(const std::string& path) const;
+  std::string pathOf(Handle music) const { return music == NONE ? "" : tracks_[music]; }
 
   std::vector<std::string> effects_, tracks_, failing_;
   std::vector<EffectPlay> plays_;
-  Handle music_ = NONE;
+  Handle music_ = NONE, queued_ = NONE;
   double musicStartMs_ = 0, musicStartedAt_ = 0;
   std::uint64_t generation_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

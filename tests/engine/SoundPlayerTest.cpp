@@ -23,11 +23,13 @@ class SoundPlayerTest : public ::testing::Test {
     player.add("click.wav", "click");
     player.add("paper.wav", "paper", SoundPlayer::SOUND_TYPE);
   }
-  // The file of the track the device plays now ("" for none).
-  std::string playing() const {
-    std::string p = audio->playingMusicPath();
+  static std::string fileOf(const std::string& p) {
     return p.empty() ? "" : p.substr(p.find_last_of('/') + 1);
   }
+  // The file of the track the device plays now ("" for none).
+  std::string playing() const { return fileOf(audio->playingMusicPath()); }
+  // The file the device goes on into when the playing track ends ("" for none).
+  std::string queued() const { return fileOf(audio->queuedMusicPath()); }
 
   velora::Clock clock;
   std::shared_ptr<SilentAudio> audio = std::make_shared<SilentAudio>();
@@ -102,6 +104,71 @@ TEST_F(SoundPlayerTest, PlaylistPlaysInACircle) {
   EXPECT_EQ(player.getCurMusicName(), "A");
 }
 
+TEST_F(SoundPlayerTest, TheDeviceIsToldInAdvanceWhichTrackFollows) {
+  struct Case {
+    const char* what;
+    void (*act)(SoundPlayer&);
+    const char* playing;
+    const char* queued;
+  };
+  // Each step from where the one before left the player.
+  const Case cases[] = {
+      {"play", [](SoundPlayer& p) { p.play("A"); }, "a.wav", "b.wav"},
+      {"play the last", [](SoundPlayer& p) { p.play("C"); }, "c.wav", "a.wav"},
+      {"next", [](SoundPlayer& p) { p.playNextMusic(); }, "a.wav", "b.wav"},
+      {"previous", [](SoundPlayer& p) { p.playPrevMusic(); }, "c.wav", "a.wav"},
+      {"pause", [](SoundPlayer& p) { p.pause(); }, "", ""},
+      {"resume", [](SoundPlayer& p) { p.resume(); }, "c.wav", "a.wav"},
+  };
+  for (const Case& c : cases) {
+    c.act(player);
+    EXPECT_EQ(playing(), c.playing) << c.what;
+    EXPECT_EQ(queued(), c.queued) << c.what;
+  }
+}
+
+TEST_F(SoundPlayerTest, AtAnEndTheQueuedTrackPlaysOnAndTheNamesFollowIt) {
+  player.play("B");
+  clock.advance(30000);
+  audio->finishMusic();
+  clock.advance(1);
+  EXPECT_EQ(player.getCurMusicName(), "C");
+  EXPECT_EQ(player.getLastMusicName(), "C");
+  EXPECT_EQ(playing(), "c.wav");
+  EXPECT_EQ(queued(), "a.wav");
+  EXPECT_DOUBLE_EQ(player.getStopPosition(), 0);
+
+  clock.advance(4000);
+  player.pause();  // the position is the one in the track that plays on
+  EXPECT_NEAR(player.getStopPosition(), 4000, 1);
+  player.resume();
+  EXPECT_EQ(playing(), "c.wav");
+  player.playNextMusic();  // the buttons still count from the track that plays on
+  EXPECT_EQ(player.getCurMusicName(), "A");
+}
+
+TEST_F(SoundPlayerTest, ATrackAloneInThePlaylistFollowsItself) {
+  SoundPlayer one(audio);
+  one.add("solo.wav", "S", SoundPlayer::MUSIC_TYPE);
+  one.play("S");
+  EXPECT_EQ(queued(), "solo.wav");
+  audio->finishMusic();
+  clock.advance(1);
+  EXPECT_EQ(one.getCurMusicName(), "S");
+  EXPECT_EQ(playing(), "solo.wav");
+  EXPECT_EQ(queued(), "solo.wav");
+}
+
+TEST_F(SoundPlayerTest, ATrackAddedWhileTheLastPlaysIsQueuedNext) {
+  player.play("C");
+  player.add("d.wav", "D", SoundPlayer::MUSIC_TYPE);
+  EXPECT_EQ(queued(), "d.wav");
+  audio->finishMusic();
+  clock.advance(1);
+  EXPECT_EQ(player.getCurMusicName(), "D");
+  EXPECT_EQ(queued(), "a.wav");
+}
+
 TEST_F(SoundPlayerTest, PausedMusicDoesNotMoveOnWhenAnOldEndArrives) {
   player.play("A");
   audio->finishMusic();
@@ -172,6 +239,16 @@ TEST_F(SoundPlayerTest, TrackThatFailedToLoadStillKeepsThePlaylistOrder) {
   p.add("x.wav", "X", SoundPlayer::MUSIC_TYPE);
   p.add("y.wav", "Y", SoundPlayer::MUSIC_TYPE);
   p.play("X");
+  EXPECT_EQ(p.getCurMusicName(), "X");
+  EXPECT_FALSE(broken->musicPlaying());
+  p.playNextMusic();
+  EXPECT_EQ(p.getCurMusicName(), "Y");
+  EXPECT_TRUE(broken->musicPlaying());
+
+  // Y ends with nothing that can follow it: the playlist still steps on by name, to X, and
+  // from there to Y again.
+  broken->finishMusic();
+  clock.advance(1);
   EXPECT_EQ(p.getCurMusicName(), "X");
   EXPECT_FALSE(broken->musicPlaying());
   p.playNextMusic();

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,12 +18,13 @@ using platform::SdlAudio;
 
 namespace {
 
-// A 0.5 s tone as 16-bit mono WAV.
-std::string writeTone(const std::filesystem::path& dir) {
-  const int rate = 22050, n = rate / 2;
+// A tone of `ms` milliseconds as 16-bit mono WAV.
+std::string writeTone(const std::filesystem::path& dir, int ms = 500,
+                      const char* name = "tone.wav") {
+  const int rate = 22050, n = rate * ms / 1000;
   std::vector<std::int16_t> pcm(n);
   for (int i = 0; i < n; ++i) pcm[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.1));
-  const std::string path = (dir / "tone.wav").string();
+  const std::string path = (dir / name).string();
   FILE* f = std::fopen(path.c_str(), "wb");
   auto u32 = [f](std::uint32_t v) { std::fwrite(&v, 4, 1, f); };
   auto u16 = [f](std::uint16_t v) { std::fwrite(&v, 2, 1, f); };
@@ -104,4 +106,23 @@ TEST_F(SdlAudioTest, StoppedMusicReportsNoEnd) {
   EXPECT_FALSE(audio->musicPlaying());
   clock.advance(500);
   EXPECT_EQ(ends, 0);
+}
+
+TEST_F(SdlAudioTest, QueuedTrackPlaysOnWhenTheTrackEnds) {
+  const auto first = audio->loadMusic(writeTone(dir, 200, "first.wav"));
+  const auto second = audio->loadMusic(writeTone(dir, 2000, "second.wav"));
+  int ends = 0;
+  audio->on(Audio::MUSIC_FINISHED, [&](velora::Event&) { ++ends; });
+  ASSERT_TRUE(audio->playMusic(first, 100));
+  audio->queueMusic(second);
+  // The device pulls in real time; the main loop looks on its clock.
+  for (int waited = 0; ends == 0 && waited < 5000; waited += 10) {
+    SDL_Delay(10);
+    clock.advance(10);
+  }
+  ASSERT_EQ(ends, 1);
+  EXPECT_TRUE(audio->musicPlaying());
+  EXPECT_LT(audio->musicPosition(), 1500) << "the queued track counts from its start";
+  audio->stopMusic();
+  EXPECT_FALSE(audio->musicPlaying());
 }
