@@ -543,8 +543,10 @@ SdlPainter::TexelMap SdlPainter::texelMap(const Texture& root, const Vertex* ver
     double k = std::sqrt(std::abs(dudx * dvdy - dudy * dvdx));
     if (first) {
       map.perPixel = k;
+      map.turned = dudx < 0;
       first = false;
     }
+    map.extent = std::max({map.extent, std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)});
     if (std::abs(dudy) > SLACK * k || std::abs(dvdx) > SLACK * k ||
         std::abs(dudx - dvdy) > SLACK * k || std::abs(k - map.perPixel) > SLACK * k)
       map.axisAligned = false;
@@ -667,11 +669,30 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
     for (int k = 0; k <= 2; ++k) {
       int side = 1 << k;
       bool even = root->pixelWidth() % side == 0 && root->pixelHeight() % side == 0;
-      if (map.axisAligned && even && std::abs(map.perPixel / side - 1) <= 0.01 &&
+      // Within a pixel of its own size over its whole length.
+      if (map.axisAligned && even && std::abs(map.perPixel / side - 1) * map.extent <= 1 &&
           (k == 0 || smoothing != TextureSmoothing::None)) {
         snap_ = true;
         halvings = k;
       }
+    }
+    if (snap_) {
+      // Each quad at exactly its texels' size, from the whole pixel nearest its first corner:
+      // each texel's centre on a pixel's centre, so smoothing samples just that texel.
+      snapped_.assign(vertices, vertices + vertexCount);
+      double tw = root->pixelWidth() >> halvings, th = root->pixelHeight() >> halvings;
+      double turn = map.turned ? -1 : 1;
+      int group = vertexCount % 4 == 0 ? 4 : vertexCount;
+      for (int g = 0; g < vertexCount; g += group) {
+        const Vertex& f = vertices[g];
+        double ox = std::round(f.x * scale_ + offsetX_ - turn * f.u * tw);
+        double oy = std::round(f.y * scale_ + offsetY_ - turn * f.v * th);
+        for (int i = g; i < g + group; ++i) {
+          snapped_[i].x = static_cast<float>((ox + turn * vertices[i].u * tw - offsetX_) / scale_);
+          snapped_[i].y = static_cast<float>((oy + turn * vertices[i].v * th - offsetY_) / scale_);
+        }
+      }
+      vertices = snapped_.data();
     }
   }
   setBatch(root, blend, smoothing, halvings);

@@ -124,6 +124,8 @@ class SdlPainter : public Painter {
   // whether every triangle maps axis to axis at that one scale.
   struct TexelMap {
     double perPixel = 1;
+    bool turned = false;  // by half a turn
+    double extent = 0;    // the longest side of a triangle, in pixels
     bool axisAligned = true;
   };
   TexelMap texelMap(const Texture& root, const Vertex* vertices, int vertexCount,
@@ -132,6 +134,7 @@ class SdlPainter : public Painter {
   bool software_ = false;
   int pad_ = 0;        // the margin of the renderer's textures
   bool snap_ = false;  // positions of the draw being added go to whole pixels
+  std::vector<Vertex> snapped_;
   std::vector<SDL_Vertex> flat_;
   SDL_Renderer* renderer_;
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;

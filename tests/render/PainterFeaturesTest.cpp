@@ -83,6 +83,13 @@ const std::vector<Case>& cases() {
          quad(p, pattern(200, 200), {20.3, 140.5, 50, 50}, ~0u);
          quad(p, pattern(200, 200), {90.5, 140.5, 100, 100}, ~0u);
        }},
+      // Within a pixel of their own size (glyphs of a size between the atlas's steps): texel
+      // for texel all the same.
+      {"nearlyOwnSize",
+       [](SdlPainter& p) {
+         quad(p, pattern(100, 100), {10.3, 20.6, 99.4, 99.7}, ~0u);
+         quad(p, pattern(120, 40), {20.5, 150.2, 120.6, 40.4}, 0xffffffc0);
+       }},
       // The software renderer samples the nearest texel, so smoothing shows as steps: small
       // ones on a picture without hard edges.
       {"scaledUpSmooth",
