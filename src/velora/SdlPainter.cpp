@@ -179,6 +179,7 @@ void SdlPainter::endFrame() {
   applyClipRect();
   dropStaleVariants();
   dropStaleShades();
+  dropStaleRedrawn();
   ++frame_;
 }
 
@@ -554,6 +555,53 @@ SdlPainter::TexelMap SdlPainter::texelMap(const Texture& root, const Vertex* ver
   return map;
 }
 
+std::shared_ptr<Texture> SdlPainter::shownPicture(const std::shared_ptr<Texture>& picture,
+                                                  const TexelMap& map) {
+  // Already drawn at about its own size, or turned some other way than upright.
+  if (!map.axisAligned || !(map.perPixel > 0) || std::abs(map.perPixel - 1) * map.extent <= 0.5 ||
+      !(picture->width() > 0))
+    return picture;
+  // Pixels per unit that show it at its own size, in steps fine enough to keep it within half
+  // a pixel of its size up to a whole screen's width.
+  constexpr double STEPS = 1024;
+  double density = picture->pixelWidth() / picture->width() / map.perPixel;
+  long step = std::lround(density * STEPS);
+  if (step <= 0) return picture;
+  auto key = std::make_pair(picture.get(), step);
+  auto it = redrawn_.find(key);
+  if (it != redrawn_.end() && it->second.owner.lock() != picture) {
+    redrawn_.erase(it);  // another picture at the same address before
+    it = redrawn_.end();
+  }
+  if (it == redrawn_.end()) {
+    // A picture whose size changed since the last frame (an animation) is drawn from what it
+    // has until its size holds for two frames; one seen the first time is made at once, and so
+    // is another one of it at another size this frame.
+    bool changed = false;
+    for (auto o = redrawn_.lower_bound({picture.get(), 0});
+         o != redrawn_.end() && o->first.first == picture.get(); ++o)
+      if (o->second.lastFrame < frame_) changed = true;
+    it = redrawn_.emplace(key, Redrawn{picture, nullptr, frame_}).first;
+    if (changed) return picture;
+  } else if (!it->second.made && it->second.lastFrame + 1 < frame_) {
+    it->second.lastFrame = frame_;
+    return picture;
+  }
+  Redrawn& r = it->second;
+  r.lastFrame = frame_;
+  if (!r.made && (r.made = picture->pictureAt(step / STEPS))) ++picturesMade_;
+  return r.made ? r.made : picture;
+}
+
+void SdlPainter::dropStaleRedrawn() {
+  // Pictures made are kept a few seconds unused, so a page shown again needs none made anew.
+  constexpr std::uint64_t KEPT_FRAMES = 300;
+  std::erase_if(redrawn_, [this](auto& entry) {
+    const Redrawn& r = entry.second;
+    return r.owner.expired() || r.lastFrame + (r.made ? KEPT_FRAMES : 1) < frame_;
+  });
+}
+
 void SdlPainter::submit(const std::vector<ClipVertex>& fan) {
   if (fan.size() < 3) return;
   int base = static_cast<int>(vertices_.size());
@@ -655,6 +703,8 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
   if (texture) {
     if (texture->disposed()) return;
     root = texture->root();
+    if (root->isPicture())
+      root = shownPicture(root, texelMap(*root, vertices, vertexCount, indices, indexCount));
     if (!root->surface()) return;
   }
   // A picture shown at its own pixel size lands on whole pixels, so each texel fills one pixel

@@ -51,7 +51,11 @@ class SdlPainter : public Painter {
   int geometryCalls() const { return geometryCalls_; }
   int trianglesSubmitted() const { return trianglesSubmitted_; }
   int rectanglesCopied() const { return rectanglesCopied_; }
-  void resetStats() { geometryCalls_ = trianglesSubmitted_ = rectanglesCopied_ = 0; }
+  // Pictures made again at the density they are shown at.
+  int picturesMade() const { return picturesMade_; }
+  void resetStats() {
+    geometryCalls_ = trianglesSubmitted_ = rectanglesCopied_ = picturesMade_ = 0;
+  }
   bool hasCached(const void* key) const { return cache_.count(key) != 0; }
 
   // A vertex with every attribute as a number, so clipping can interpolate it.
@@ -130,6 +134,12 @@ class SdlPainter : public Painter {
   };
   TexelMap texelMap(const Texture& root, const Vertex* vertices, int vertexCount,
                     const int* indices, int indexCount) const;
+  // The picture to draw for one drawn so: itself, or the same picture made at the density it
+  // is shown at, so it is drawn texel for texel instead of resampled (which the software
+  // renderer and a GPU do differently, and neither well).
+  std::shared_ptr<Texture> shownPicture(const std::shared_ptr<Texture>& picture,
+                                        const TexelMap& map);
+  void dropStaleRedrawn();
 
   bool software_ = false;
   int pad_ = 0;        // the margin of the renderer's textures
@@ -166,6 +176,14 @@ class SdlPainter : public Painter {
     std::uint64_t lastFrame = 0;
   };
   std::map<Shade, ShadePixels> shades_;
+  // Pictures made at the density they are shown at, by picture and density (in steps); made
+  // is null while the size has not held.
+  struct Redrawn {
+    std::weak_ptr<Texture> owner;
+    std::shared_ptr<Texture> made;
+    std::uint64_t lastFrame = 0;
+  };
+  std::map<std::pair<const Texture*, long>, Redrawn> redrawn_;
   std::uint64_t frame_ = 0;
   // Textures whose colour a copy changed; the triangles want it white again.
   std::vector<SDL_Texture*> tinted_;
@@ -176,6 +194,7 @@ class SdlPainter : public Painter {
   int geometryCalls_ = 0;
   int trianglesSubmitted_ = 0;
   int rectanglesCopied_ = 0;
+  int picturesMade_ = 0;
 };
 
 template <class F>

@@ -93,18 +93,30 @@ std::shared_ptr<Texture> Texture::fromSvg(const std::string& name, double scale,
   double nw = 0, nh = 0;
   if (!svgSize(text, nw, nh)) throw std::runtime_error("picture file without a size " + path);
   if (!(scale > 0)) scale = 1;
+  return picture(std::move(path), std::move(text), nw * scale, nh * scale, pixelsPerUnit);
+}
+
+std::shared_ptr<Texture> Texture::picture(std::string path, std::string text, double w, double h,
+                                          double pixelsPerUnit) {
   if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
-  int pw = std::max(1, static_cast<int>(std::ceil(nw * scale * pixelsPerUnit - 1e-9)));
-  int ph = std::max(1, static_cast<int>(std::ceil(nh * scale * pixelsPerUnit - 1e-9)));
   std::shared_ptr<Texture> t(new Texture());
-  t->svgPath_ = path;
+  t->pixelW_ = std::max(1, static_cast<int>(std::ceil(w * pixelsPerUnit - 1e-9)));
+  t->pixelH_ = std::max(1, static_cast<int>(std::ceil(h * pixelsPerUnit - 1e-9)));
+  t->svgPath_ = std::move(path);
   t->svgText_ = std::move(text);
-  t->pixelW_ = pw;
-  t->pixelH_ = ph;
   t->pixelsPerUnit_ = pixelsPerUnit;
   // The size in units is the nominal one; the pixels are rounded up from it.
-  t->frame_ = {0, 0, nw * scale, nh * scale};
+  t->frame_ = {0, 0, w, h};
   return t;
+}
+
+std::shared_ptr<Texture> Texture::pictureAt(double pixelsPerUnit) const {
+  if (!isPicture()) return nullptr;
+  std::ifstream file(svgPath_, std::ios::binary);
+  if (!file) return nullptr;
+  std::stringstream buf;
+  buf << file.rdbuf();
+  return picture(svgPath_, buf.str(), frame_.width, frame_.height, pixelsPerUnit);
 }
 
 bool Texture::makePixels() const {

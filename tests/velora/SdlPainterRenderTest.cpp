@@ -294,6 +294,56 @@ TEST_F(PainterTest, QuarterTurnedAndMirroredPicturesShowEveryTexelInPlace) {
     }
 }
 
+TEST_F(PainterTest, APictureShownLargerOrSmallerIsMadeAtTheSizeItIsShown) {
+  // The coin made at one pixel per unit and drawn at its own size is what a coin made at two
+  // (or half a) pixel per unit shows drawn at the same size in units.
+  auto pixels = [&] {
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < 70; ++y)
+      for (int x = 0; x < 70; ++x) out.push_back(rgb(x, y));
+    return out;
+  };
+  quad(Texture::fromSvg("goldCoin", 0.5, 1), {5, 5, 60, 60}, ~0u, 1, 1, BlendMode::Normal, false,
+       TextureSmoothing::Bilinear);
+  auto own = pixels();
+  for (double density : {2.0, 0.5, 1.5}) {
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+    painter->resetStats();
+    quad(Texture::fromSvg("goldCoin", 0.5, density), {5, 5, 60, 60}, ~0u, 1, 1, BlendMode::Normal,
+         false, TextureSmoothing::Bilinear);
+    EXPECT_EQ(pixels(), own) << density;
+    EXPECT_EQ(painter->picturesMade(), 1) << density;
+    painter->endFrame();
+  }
+}
+
+TEST_F(PainterTest, APictureWhoseSizeChangesIsMadeAgainOnlyOnceItsSizeHolds) {
+  auto coin = Texture::fromSvg("goldCoin", 0.5, 1);
+  struct Frame {
+    std::vector<double> sizes;  // the coin drawn at these sizes, in one frame
+    int made;                   // pictures made so far
+  };
+  const Frame frames[] = {
+      {{40}, 1},      // seen the first time
+      {{36}, 1},      // growing or shrinking: drawn from what there is
+      {{32}, 1},      //
+      {{32}, 2},      // its size held
+      {{32}, 2},      // made once
+      {{20, 24}, 2},  // a change again
+      {{20, 24}, 4},  // two of it at two sizes
+      {{60}, 4},      // its own size: drawn from its own pixels
+  };
+  painter->resetStats();
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+    for (double side : frames[i].sizes)
+      quad(coin, {0, 0, side, side}, ~0u, 1, 1, BlendMode::Normal, false,
+           TextureSmoothing::Bilinear);
+    painter->endFrame();
+    EXPECT_EQ(painter->picturesMade(), frames[i].made) << "frame " << i;
+  }
+}
+
 TEST_F(PainterTest, DrawsTintedTexturesAndFlatColours) {
   quad(solid(0xffffffff), {0, 0, 50, 50}, 0x00ff00ff);
   quad(nullptr, {50, 50, 50, 50}, 0x3366ccff);
