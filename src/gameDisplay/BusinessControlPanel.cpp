@@ -30,6 +30,7 @@
 #include "gameDisplay/other/WidgetParts.h"
 #include "gameDisplay/upgrades/UpgradeCard.h"
 #include "velora/Canvas.h"
+#include "velora/TextField.h"
 #include "velora/Velora.h"
 
 namespace gameDisplay {
@@ -63,6 +64,9 @@ constexpr double kButtonsY = 104, kButtonH = 22;
 constexpr double kTitleY = 134;
 constexpr double kListY = 160;
 constexpr double kMaxCardHeight = 400;
+// The time difference that pops up beside the time row: its size and its gap from the value.
+constexpr int kPopUpSize = 11;
+constexpr double kPopUpGap = 3;
 
 std::string upper(const std::string& s) { return engine::utils::Utf8Text::toUpper(s); }
 
@@ -367,10 +371,15 @@ void BusinessControlPanel::onTimeChanged() {
   refreshTime();
   refreshProfit();
   const double t = business_->getTime();
-  const velora::Point at =
-      timeRow_->localToGlobal({ATTRIBUTE_WIDTH + 16, AttributeView::HEIGHT / 2});
-  popUpText_.showText(popUpText_.globalToLocal(at), num(round2(t - prevTime_)) + " sec",
-                      AppFonts::TIME_FONT, TIME_COLOR, 0, 1.5, 30);
+  const std::string text = num(round2(t - prevTime_)) + " sec";
+  // The pop-up is centred on its point, so the point lies half its width past the time value:
+  // the difference starts right of the value, never over it.
+  velora::TextField probe(10, AttributeView::HEIGHT, text, AppFonts::TIME_FONT, kPopUpSize);
+  probe.setAutoSize(velora::TextFieldAutoSize::Horizontal);
+  const velora::Point at = timeRow_->localToGlobal(
+      {ATTRIBUTE_WIDTH + kPopUpGap + probe.width() / 2, AttributeView::HEIGHT / 2});
+  popUpText_.showText(popUpText_.globalToLocal(at), text, AppFonts::TIME_FONT, TIME_COLOR, 0, 1.5,
+                      30, 1, kPopUpSize);
   prevTime_ = t;
 }
 

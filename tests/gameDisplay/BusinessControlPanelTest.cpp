@@ -147,6 +147,15 @@ TEST_F(BusinessControlPanelTest, TimeChangeWhileShownPopsUpTheDifference) {
   burger().decreaseTime(50);
   EXPECT_EQ(timeShown(), "1.39 sec");
   EXPECT_EQ(shownPopUps(), (std::vector<std::string>{"-0.22 sec", "-1.39 sec"}));
+  // Each difference starts right of the time value, level with it, so its sign shows.
+  const velora::Rect value = card->timeRow().valueText().getBounds(nullptr);
+  for (auto& tf : popUpText->pool()) {
+    if (!tf->parent()) continue;
+    const velora::Rect shown = tf->getBounds(nullptr);
+    EXPECT_GE(shown.x, value.right()) << tf->text();
+    EXPECT_LT(shown.y, value.bottom()) << tf->text();
+    EXPECT_GT(shown.bottom(), value.y) << tf->text();
+  }
 }
 
 TEST_F(BusinessControlPanelTest, WhileHiddenProfitFollowsButTimeMakesNoPopUp) {
