@@ -293,6 +293,9 @@ void PyramidPanel::onStore(engine::storageSystem::Data& data) {
   data.putNumber("numGames", numGames_);
   data.putNumber("numWins", numWins_);
   data.putNumber("averageMultiplier", averageMultiplier_);
+  // A game left unfinished, by quitting or by the app being closed in the background, gives its
+  // bid back at the next start instead of losing it.
+  if (isGameStarted_) data.putNumber(BID_IN_PLAY, bid_);
 }
 
 void PyramidPanel::onRestore(const engine::storageSystem::Data& data) {
@@ -300,6 +303,8 @@ void PyramidPanel::onRestore(const engine::storageSystem::Data& data) {
   numGames_ = savedNumber(data, "numGames", numGames_);
   numWins_ = std::min(savedNumber(data, "numWins", numWins_), numGames_);
   averageMultiplier_ = savedNumber(data, "averageMultiplier", averageMultiplier_);
+  const double stake = savedNumber(data, BID_IN_PLAY, 0);
+  if (std::isfinite(money_.getNumber() + stake)) money_.addSome(stake);
 }
 
 // ---- the game ----

@@ -58,6 +58,8 @@ class PyramidPanel : public velora::Sprite, public engine::storageSystem::IStore
   double getAverageMultiplier() const { return averageMultiplier_; }
   double getNumGames() const { return numGames_; }
 
+  // The record's key for the bid of a game still running when it was saved.
+  static constexpr const char* BID_IN_PLAY = "bidInPlay";
   void onStore(engine::storageSystem::Data& data) override;
   void onRestore(const engine::storageSystem::Data& data) override;
 

@@ -296,8 +296,13 @@ void play(GameHarness& run) {
   run.ui().tap(g.getPyramidPanel()->getBidPicker());
   run.ui().tap(g.getPyramidPanel()->getPlayButton());
   run.advance(500);
-  run.ui().tap(g.getPyramidPanel()->getItem(0));
+  // A bottom cell opens whatever the bid; the game is then ended, since a game still running
+  // at the save gives its bid back at the next start.
+  run.ui().tap(g.getPyramidPanel()->getItem(5));
+  run.advance(500);
+  run.ui().tap(g.getPyramidPanel()->getPrizeButton());
   run.advance(3000);
+  EXPECT_FALSE(g.getPyramidPanel()->isGameStarted());
   g.getPyramidPanel()->hide();
   // Over five minutes of play: missions, the magazine, the rivals, the story and the statistics
   // go on.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "PyramidWorld.h"
@@ -371,6 +372,49 @@ TEST_F(PyramidPanelTest, TheRecordHoldsTheFourStatisticsInOrderAndComesBack) {
   EXPECT_EQ(again->getWinsPercent(), 100);
   EXPECT_DOUBLE_EQ(again->getAverageMultiplier(), 4.2);
   EXPECT_EQ(again->getWinStreak(), 0);  // the streak is of one run
+}
+
+TEST_F(PyramidPanelTest, AGameRunningWhenSavedGivesItsBidBackAtTheNextStartAndCountsNothing) {
+  money.setNumber(1000);
+  showPanel();
+  pickBid(P40);
+  dealStandard();
+  play();
+  tapCell(5);  // 1.3: the prize stands at 520
+  Data saved("n13");
+  panel->onStore(saved);
+  EXPECT_EQ(saved.getNumber(PyramidPanel::BID_IN_PLAY), 400);
+
+  // The next run starts from the money as saved, with the bid already taken from it.
+  freshPanel();
+  ASSERT_EQ(money.getNumber(), 600);
+  panel->onRestore(saved);
+  EXPECT_EQ(money.getNumber(), 1000);
+  EXPECT_FALSE(panel->isGameStarted());
+  EXPECT_EQ(panel->getNumGames(), 0);
+
+  // Saved again with no game running, nothing more comes back.
+  Data next("n13");
+  panel->onStore(next);
+  freshPanel();
+  panel->onRestore(next);
+  EXPECT_EQ(money.getNumber(), 1000);
+}
+
+TEST_F(PyramidPanelTest, ASavedBidInPlayThatIsNoAmountGivesNothingBack) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double money, stake;
+  };
+  for (const Case c : {Case{500, std::nan("")}, Case{500, -300}, Case{500, inf}, Case{500, -inf},
+                       Case{1e308, 1e308}}) {
+    SCOPED_TRACE(c.stake);
+    money.setNumber(c.money);
+    Data hostile("n13", {PyramidPanel::BID_IN_PLAY}, {c.stake});
+    freshPanel();
+    panel->onRestore(hostile);
+    EXPECT_EQ(money.getNumber(), c.money);
+  }
 }
 
 TEST_F(PyramidPanelTest, ARecordWithoutTheAverageMultiplierRestoresItAsZero) {
