@@ -543,31 +543,32 @@ SdlPainter::TexelMap SdlPainter::texelMap(const Texture& root, const Vertex* ver
     double dvdx = (v1 * y2 - v2 * y1) / det, dvdy = (v2 * x1 - v1 * x2) / det;
     double k = std::sqrt(std::abs(dudx * dvdy - dudy * dvdx));
     if (first) {
-      map.perPixel = k;
-      map.turned = dudx < 0;
+      map.alongX = dudx;
+      map.alongY = dvdy;
       first = false;
     }
-    map.extent = std::max({map.extent, std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)});
+    map.wide = std::max({map.wide, std::abs(x1), std::abs(x2), std::abs(x2 - x1)});
+    map.high = std::max({map.high, std::abs(y1), std::abs(y2), std::abs(y2 - y1)});
     if (std::abs(dudy) > SLACK * k || std::abs(dvdx) > SLACK * k ||
-        std::abs(dudx - dvdy) > SLACK * k || std::abs(k - map.perPixel) > SLACK * k)
-      map.axisAligned = false;
+        std::abs(dudx - map.alongX) > SLACK * k || std::abs(dvdy - map.alongY) > SLACK * k)
+      map.upright = false;
   }
   return map;
 }
 
 std::shared_ptr<Texture> SdlPainter::shownPicture(const std::shared_ptr<Texture>& picture,
                                                   const TexelMap& map) {
-  // Already drawn at about its own size, or turned some other way than upright.
-  if (!map.axisAligned || !(map.perPixel > 0) || std::abs(map.perPixel - 1) * map.extent <= 0.5 ||
-      !(picture->width() > 0))
+  // Upright, mirrored or not, and stretched no more than its own shape can follow (a picture
+  // keeps its shape): the pixels it covers each way.
+  if (!map.upright || !(map.alongX != 0 && map.alongY != 0) ||
+      std::abs(std::abs(map.alongX / map.alongY) - 1) * std::max(map.wide, map.high) > 1)
     return picture;
-  // Pixels per unit that show it at its own size, in steps fine enough to keep it within half
-  // a pixel of its size up to a whole screen's width.
-  constexpr double STEPS = 1024;
-  double density = picture->pixelWidth() / picture->width() / map.perPixel;
-  long step = std::lround(density * STEPS);
-  if (step <= 0) return picture;
-  auto key = std::make_pair(picture.get(), step);
+  constexpr double MAX_SIDE = 4096;
+  double w = std::round(picture->pixelWidth() / std::abs(map.alongX));
+  double h = std::round(picture->pixelHeight() / std::abs(map.alongY));
+  if (!(w >= 1 && h >= 1 && w <= MAX_SIDE && h <= MAX_SIDE)) return picture;
+  if (w == picture->pixelWidth() && h == picture->pixelHeight()) return picture;
+  auto key = std::make_pair(picture.get(), static_cast<long>(w) * 65536 + static_cast<long>(h));
   auto it = redrawn_.find(key);
   if (it != redrawn_.end() && it->second.owner.lock() != picture) {
     redrawn_.erase(it);  // another picture at the same address before
@@ -589,7 +590,8 @@ std::shared_ptr<Texture> SdlPainter::shownPicture(const std::shared_ptr<Texture>
   }
   Redrawn& r = it->second;
   r.lastFrame = frame_;
-  if (!r.made && (r.made = picture->pictureAt(step / STEPS))) ++picturesMade_;
+  if (!r.made && (r.made = picture->pictureAt(static_cast<int>(w), static_cast<int>(h))))
+    ++picturesMade_;
   return r.made ? r.made : picture;
 }
 
@@ -719,8 +721,9 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
     for (int k = 0; k <= 2; ++k) {
       int side = 1 << k;
       bool even = root->pixelWidth() % side == 0 && root->pixelHeight() % side == 0;
-      // Within a pixel of its own size over its whole length.
-      if (map.axisAligned && even && std::abs(map.perPixel / side - 1) * map.extent <= 1 &&
+      // Within a pixel of its own size each way over its whole length.
+      if (map.upright && even && std::abs(std::abs(map.alongX) / side - 1) * map.wide <= 1 &&
+          std::abs(std::abs(map.alongY) / side - 1) * map.high <= 1 &&
           (k == 0 || smoothing != TextureSmoothing::None)) {
         snap_ = true;
         halvings = k;
@@ -731,15 +734,16 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
       // each texel's centre on a pixel's centre, so smoothing samples just that texel.
       snapped_.assign(vertices, vertices + vertexCount);
       double tw = root->pixelWidth() >> halvings, th = root->pixelHeight() >> halvings;
-      double turn = map.turned ? -1 : 1;
+      // Mirrored the texels run the other way.
+      double sx = map.alongX < 0 ? -1 : 1, sy = map.alongY < 0 ? -1 : 1;
       int group = vertexCount % 4 == 0 ? 4 : vertexCount;
       for (int g = 0; g < vertexCount; g += group) {
         const Vertex& f = vertices[g];
-        double ox = std::round(f.x * scale_ + offsetX_ - turn * f.u * tw);
-        double oy = std::round(f.y * scale_ + offsetY_ - turn * f.v * th);
+        double ox = std::round(f.x * scale_ + offsetX_ - sx * f.u * tw);
+        double oy = std::round(f.y * scale_ + offsetY_ - sy * f.v * th);
         for (int i = g; i < g + group; ++i) {
-          snapped_[i].x = static_cast<float>((ox + turn * vertices[i].u * tw - offsetX_) / scale_);
-          snapped_[i].y = static_cast<float>((oy + turn * vertices[i].v * th - offsetY_) / scale_);
+          snapped_[i].x = static_cast<float>((ox + sx * vertices[i].u * tw - offsetX_) / scale_);
+          snapped_[i].y = static_cast<float>((oy + sy * vertices[i].v * th - offsetY_) / scale_);
         }
       }
       vertices = snapped_.data();

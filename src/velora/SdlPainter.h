@@ -124,18 +124,17 @@ class SdlPainter : public Painter {
                 int halvings);
   void addTriangle(const ClipVertex tri[3], bool repeat);
   SDL_Vertex toSdl(const ClipVertex& v) const;
-  // How a draw maps output pixels to texels: texels per pixel (of its first triangle), and
-  // whether every triangle maps axis to axis at that one scale.
+  // How a draw maps output pixels to texels: whether every triangle maps axis to axis at one
+  // scale each way, and those scales (texels per pixel, negative where mirrored).
   struct TexelMap {
-    double perPixel = 1;
-    bool turned = false;  // by half a turn
-    double extent = 0;    // the longest side of a triangle, in pixels
-    bool axisAligned = true;
+    double alongX = 1, alongY = 1;
+    bool upright = true;
+    double wide = 0, high = 0;  // the largest extent of a triangle each way, in pixels
   };
   TexelMap texelMap(const Texture& root, const Vertex* vertices, int vertexCount,
                     const int* indices, int indexCount) const;
-  // The picture to draw for one drawn so: itself, or the same picture made at the density it
-  // is shown at, so it is drawn texel for texel instead of resampled (which the software
+  // The picture to draw for one drawn so: itself, or the same picture made at the size it is
+  // shown at, so it is drawn texel for texel instead of resampled (which the software
   // renderer and a GPU do differently, and neither well).
   std::shared_ptr<Texture> shownPicture(const std::shared_ptr<Texture>& picture,
                                         const TexelMap& map);
@@ -176,8 +175,8 @@ class SdlPainter : public Painter {
     std::uint64_t lastFrame = 0;
   };
   std::map<Shade, ShadePixels> shades_;
-  // Pictures made at the density they are shown at, by picture and density (in steps); made
-  // is null while the size has not held.
+  // Pictures made at the size they are shown at, by picture and size (width * 65536 + height);
+  // made is null while the size has not held.
   struct Redrawn {
     std::weak_ptr<Texture> owner;
     std::shared_ptr<Texture> made;

@@ -93,30 +93,35 @@ std::shared_ptr<Texture> Texture::fromSvg(const std::string& name, double scale,
   double nw = 0, nh = 0;
   if (!svgSize(text, nw, nh)) throw std::runtime_error("picture file without a size " + path);
   if (!(scale > 0)) scale = 1;
-  return picture(std::move(path), std::move(text), nw * scale, nh * scale, pixelsPerUnit);
+  if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
+  // The size in units is the nominal one; the pixels are rounded up from it.
+  double w = nw * scale, h = nh * scale;
+  auto t = picture(std::move(path), std::move(text), w, h,
+                   static_cast<int>(std::ceil(w * pixelsPerUnit - 1e-9)),
+                   static_cast<int>(std::ceil(h * pixelsPerUnit - 1e-9)));
+  t->pixelsPerUnit_ = pixelsPerUnit;
+  return t;
 }
 
 std::shared_ptr<Texture> Texture::picture(std::string path, std::string text, double w, double h,
-                                          double pixelsPerUnit) {
-  if (!(pixelsPerUnit > 0)) pixelsPerUnit = 1;
+                                          int pixelW, int pixelH) {
   std::shared_ptr<Texture> t(new Texture());
-  t->pixelW_ = std::max(1, static_cast<int>(std::ceil(w * pixelsPerUnit - 1e-9)));
-  t->pixelH_ = std::max(1, static_cast<int>(std::ceil(h * pixelsPerUnit - 1e-9)));
+  t->pixelW_ = std::max(1, pixelW);
+  t->pixelH_ = std::max(1, pixelH);
   t->svgPath_ = std::move(path);
   t->svgText_ = std::move(text);
-  t->pixelsPerUnit_ = pixelsPerUnit;
-  // The size in units is the nominal one; the pixels are rounded up from it.
+  t->pixelsPerUnit_ = w > 0 ? t->pixelW_ / w : 1;
   t->frame_ = {0, 0, w, h};
   return t;
 }
 
-std::shared_ptr<Texture> Texture::pictureAt(double pixelsPerUnit) const {
+std::shared_ptr<Texture> Texture::pictureAt(int w, int h) const {
   if (!isPicture()) return nullptr;
   std::ifstream file(svgPath_, std::ios::binary);
   if (!file) return nullptr;
   std::stringstream buf;
   buf << file.rdbuf();
-  return picture(svgPath_, buf.str(), frame_.width, frame_.height, pixelsPerUnit);
+  return picture(svgPath_, buf.str(), frame_.width, frame_.height, w, h);
 }
 
 bool Texture::makePixels() const {

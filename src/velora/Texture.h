@@ -26,9 +26,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
                                           double pixelsPerUnit);
   // Whether this root texture is a picture made from its file (fromSvg).
   bool isPicture() const { return !root_ && !svgPath_.empty(); }
-  // The same picture, the same size in units, made at another pixel density (read from its
-  // file again); nullptr when this is no picture or its file is gone.
-  std::shared_ptr<Texture> pictureAt(double pixelsPerUnit) const;
+  // The same picture, the same size in units, made w x h pixels (read from its file again);
+  // nullptr when this is no picture or its file is gone.
+  std::shared_ptr<Texture> pictureAt(int w, int h) const;
   // Takes RGBA8 pixels (straight alpha), w x h pixels shown at w/pixelsPerUnit units.
   static std::shared_ptr<Texture> fromPixels(int w, int h, const std::uint32_t* rgba,
                                              double pixelsPerUnit);
@@ -71,9 +71,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   Texture() = default;
-  // A picture of the SVG text, w x h units shown at pixelsPerUnit.
+  // A picture of the SVG text, w x h units shown in pixelW x pixelH pixels.
   static std::shared_ptr<Texture> picture(std::string path, std::string text, double w, double h,
-                                          double pixelsPerUnit);
+                                          int pixelW, int pixelH);
   // Rasterizes a picture whose pixels were not made yet; false when that fails.
   bool makePixels() const;
 

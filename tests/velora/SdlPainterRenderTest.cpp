@@ -322,22 +322,27 @@ TEST_F(PainterTest, APictureWhoseSizeChangesIsMadeAgainOnlyOnceItsSizeHolds) {
   struct Frame {
     std::vector<double> sizes;  // the coin drawn at these sizes, in one frame
     int made;                   // pictures made so far
+    double stretch = 1;         // its height to its width
   };
   const Frame frames[] = {
-      {{40}, 1},      // seen the first time
-      {{36}, 1},      // growing or shrinking: drawn from what there is
-      {{32}, 1},      //
-      {{32}, 2},      // its size held
-      {{32}, 2},      // made once
-      {{20, 24}, 2},  // a change again
-      {{20, 24}, 4},  // two of it at two sizes
-      {{60}, 4},      // its own size: drawn from its own pixels
+      {{40}, 1},        // seen the first time
+      {{36}, 1},        // growing or shrinking: drawn from what there is
+      {{32}, 1},        //
+      {{32}, 2},        // its size held
+      {{32}, 2},        // made once
+      {{20, 24}, 2},    // a change again
+      {{20, 24}, 4},    // two of it at two sizes
+      {{60}, 4},        // its own size: drawn from its own pixels
+      {{40}, 4, 0.5},   // stretched out of its shape, which a picture made keeps
+      {{40}, 4, 0.5},   //
+      {{50}, 4, 1.01},  // stretched by less than a pixel
+      {{50}, 5, 1.01},  //
   };
   painter->resetStats();
   for (size_t i = 0; i < std::size(frames); ++i) {
     painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
     for (double side : frames[i].sizes)
-      quad(coin, {0, 0, side, side}, ~0u, 1, 1, BlendMode::Normal, false,
+      quad(coin, {0, 0, side, side * frames[i].stretch}, ~0u, 1, 1, BlendMode::Normal, false,
            TextureSmoothing::Bilinear);
     painter->endFrame();
     EXPECT_EQ(painter->picturesMade(), frames[i].made) << "frame " << i;
