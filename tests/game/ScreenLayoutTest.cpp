@@ -24,6 +24,7 @@
 #include "gameDisplay/BusinessesPanel.h"
 #include "gameDisplay/GameDisplay.h"
 #include "gameDisplay/GameValues.h"
+#include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/LevelAndXp.h"
 #include "gameDisplay/Manager.h"
 #include "gameDisplay/ManagerInstallerPanel.h"
@@ -260,6 +261,14 @@ TEST_P(ScreenLayout, EveryScreenFits) {
   game_->advance(6000);
   check("top bar, rich", *game.getTopPanel());
   checkList("business list", *game.getMainLayout(), game.getBusinessPanel()->getScrollContainer());
+  // Both boosts running: their badges stand at the head of every row, beside the title.
+  using IN = gameDisplay::InformatorNames;
+  for (const char* boost : {IN::ACTIVATORS_SPEED_MULT, IN::ACTIVATORS_PROFIT_MULT})
+    game.getInformator()->changeValue(boost, 3);
+  checkList("business list, boosted", *game.getMainLayout(),
+            game.getBusinessPanel()->getScrollContainer());
+  for (const char* boost : {IN::ACTIVATORS_SPEED_MULT, IN::ACTIVATORS_PROFIT_MULT})
+    game.getInformator()->changeValue(boost, 1);
 
   // The business card of every business, with its upgrade cards.
   auto& card = *game.getBusinessControlPanel();

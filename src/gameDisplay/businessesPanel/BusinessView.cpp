@@ -47,6 +47,9 @@ using velora::TextField;
 
 namespace {
 
+// The title's size, the least it shrinks to, and its gap from the boost badges.
+constexpr double TITLE_SIZE = 10, TITLE_MIN_SIZE = 7, HEAD_GAP = 3;
+
 std::shared_ptr<TextField> text(double w, double h, const std::string& s, const char* font,
                                 double size, std::uint32_t color, HAlign align = HAlign::Center) {
   auto tf = std::make_shared<TextField>(w, h, s, font, size, color);
@@ -162,7 +165,7 @@ void BusinessView::buildUnlockLayout() {
   middle_->setX(PICTURE_WIDTH);
   middleBack_ = std::make_shared<velora::Quad>(mw, H, 0xF5F5F5);
   middle_->addChild(middleBack_);
-  tfTitle_ = text(mw, 12, "", AppFonts::BUSINESS_TITLE_FONT, 10, mainColor_);
+  tfTitle_ = text(mw, 12, "", AppFonts::BUSINESS_TITLE_FONT, TITLE_SIZE, mainColor_);
   tfTitle_->setY(7);
   middle_->addChild(tfTitle_);
   managerIcon_ = workerIcon();
@@ -445,8 +448,21 @@ void BusinessView::updateLockState() {
   if (!unlockLayout_->parent()) addChildAt(unlockLayout_, 0);
 }
 
-void BusinessView::updateManager() {
+double BusinessView::headRoom() const {
   const double mw = sizeWidth_ - PICTURE_WIDTH - UPGRADE_COLUMN_WIDTH;
+  const double badges = boostersLay_->shownWidth();
+  if (badges == 0) return mw;
+  return std::min(mw, boostersLay_->x() - PICTURE_WIDTH - badges - HEAD_GAP);
+}
+
+void BusinessView::updateHead() {
+  updateTitle();
+  updateManager();
+}
+
+void BusinessView::updateManager() {
+  // Centred in the room the boost badges leave, like the title above it.
+  const double mw = headRoom();
   const bool has = business_.getManager() != nullptr;
   tfManager_->setText(has ? business_.getManagerName() : AppStrings::notAppointed.toString());
   auto& icon = has ? managerIcon_ : warningIcon_;
@@ -467,7 +483,13 @@ void BusinessView::updateSeparator() {
 }
 
 void BusinessView::updateTitle() {
+  // While boosts run the title is centred in the room left of their badges, and a long name
+  // takes a smaller size rather than running under them.
+  const double room = headRoom();
+  tfTitle_->setWidth(room);
+  tfTitle_->setFontSize(TITLE_SIZE);
   tfTitle_->setText(engine::utils::Utf8Text::toUpper(business_.getName()));
+  tfTitle_->shrinkToWidth(room, TITLE_MIN_SIZE);
 }
 
 void BusinessView::updateStrip() {
@@ -571,6 +593,7 @@ void BusinessView::onTimeBoostChanged() {
     boostersLay_->showTimeBooster();
   else
     boostersLay_->hideTimeBooster();
+  updateHead();
 }
 
 void BusinessView::onProfitBoostChanged() {
@@ -578,6 +601,7 @@ void BusinessView::onProfitBoostChanged() {
     boostersLay_->showProfitBooster();
   else
     boostersLay_->hideProfitBooster();
+  updateHead();
 }
 
 void BusinessView::onUpgradesUpdate() {

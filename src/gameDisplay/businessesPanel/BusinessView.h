@@ -104,6 +104,9 @@ class BusinessView : public PanelItem {
   void onUnlockTouch();
 
   void updateLockState();
+  // The width from the middle area's left edge that the title and manager line are centred in.
+  double headRoom() const;
+  void updateHead();
   void updateManager();
   void updateSeparator();
   void updateTitle();

@@ -56,6 +56,12 @@ void BoostersLay::hide(const std::shared_ptr<velora::Image>& badge) {
   layout();
 }
 
+double BoostersLay::shownWidth() const {
+  double w = 0;
+  for (const auto& b : aCurrentBoosters_) w += b->width() + (w > 0 ? GAP : 0);
+  return w;
+}
+
 void BoostersLay::layout() {
   auto& clock = Main::juggler();
   double right = 0;

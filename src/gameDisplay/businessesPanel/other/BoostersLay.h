@@ -28,6 +28,8 @@ class BoostersLay : public velora::Sprite {
   bool isTimeShown() const { return time_->parent() == this; }
   const velora::Image& profitBadge() const { return *profit_; }
   const velora::Image& timeBadge() const { return *time_; }
+  // How far the shown badges reach left of the widget's origin, at their places; 0 with none.
+  double shownWidth() const;
   // The badges shown, in the order they came in.
   const std::vector<std::shared_ptr<velora::Image>>& currentBoosters() const {
     return aCurrentBoosters_;
