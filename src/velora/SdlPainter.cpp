@@ -714,7 +714,8 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
   // renderer.
   // One shown at exactly a half or a quarter of its size is drawn the same way from a copy
   // averaged down to that size, which is what the GPU's smoothing shows of it.
-  snap_ = false;
+  // Flat colour goes to whole pixels as on the software renderer, which can't place it finer.
+  snap_ = !root;
   int halvings = 0;
   if (root) {
     TexelMap map = texelMap(*root, vertices, vertexCount, indices, indexCount);
@@ -747,6 +748,10 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
         }
       }
       vertices = snapped_.data();
+    } else if (map.upright) {
+      // Larger or smaller, its edges go to whole pixels as on the software renderer, so both
+      // take their texels at the same places.
+      snap_ = true;
     }
   }
   setBatch(root, blend, smoothing, halvings);
