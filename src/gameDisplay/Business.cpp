@@ -161,6 +161,10 @@ void Business::startProduction(bool manual) {
   const bool paid = subtractResources();
   productionStarting_ = false;
   if (!paid) return;
+  runProduction();
+}
+
+void Business::runProduction() {
   productionRunning_ = true;
   productionTimer_->addEventListener(velora::Timer::TIMER, this, &Business::onProductionTimer);
 }
@@ -427,10 +431,22 @@ platform::StoreValue Business::getDataArray() const {
     for (double a : aResources_) list.emplace_back(a);
     inputs = platform::StoreValue(std::move(list));
   }
-  return platform::StoreList{
-      getManagerId(),  mIsLocked_,     customName_,         superUpgrNum_,  time_,
-      level_,          upgradeCost_,   std::move(inputs),   profit_Number_, businessPercent_,
-      upgradePercent_, simpleUpgrNum_, simpleUpgrForSuper_, superUpgrNum_};
+  return platform::StoreList{getManagerId(),
+                             mIsLocked_,
+                             customName_,
+                             superUpgrNum_,
+                             time_,
+                             level_,
+                             upgradeCost_,
+                             std::move(inputs),
+                             profit_Number_,
+                             businessPercent_,
+                             upgradePercent_,
+                             simpleUpgrNum_,
+                             simpleUpgrForSuper_,
+                             superUpgrNum_,
+                             productionRunning_,
+                             productionRunning_ ? productionPercent_ : 0.0};
 }
 
 using engine::storageSystem::amountAt;
@@ -476,6 +492,13 @@ void Business::setDataArray(const platform::StoreValue& array) {
   count(11, simpleUpgrNum_);
   amount(12, simpleUpgrForSuper_);
   count(13, superUpgrNum_);
+  // The cycle that ran at the save goes on where it stood, its inputs already paid.
+  const bool* running = a->size() > 15 ? (*a)[14].boolean() : nullptr;
+  const double* progress = amountAt(*a, 15);
+  // A cycle is never saved complete: a progress of 100 or more is damage, not a cycle to pay.
+  if (!running || !*running || !progress || *progress >= 100 || mIsLocked_) return;
+  if (!productionRunning_) runProduction();
+  productionPercent_ = *progress;
 }
 
 }  // namespace gameDisplay

@@ -121,10 +121,14 @@ class Business : public velora::EventDispatcher, public engine::storageSystem::I
   double getSingleBusinessPercent() const { return businessPercent_; }
   double getUpgradePercent() const { return upgradePercent_; }
 
+  // Fourteen entries of the business, then whether a cycle runs and how far it has come: a
+  // cycle already paid for goes on after a restart instead of being lost with its inputs.
   platform::StoreValue getDataArray() const override;
   void setDataArray(const platform::StoreValue& array) override;
 
  private:
+  // Marks production running and follows the shared timer; the inputs are paid by the caller.
+  void runProduction();
   void updateTimeTotal();
   void updateProfitTotal();
   bool subtractResources();

@@ -283,7 +283,7 @@ TEST_F(BusinessTest, SavedArrayRoundTripsBitForBit) {
   timber->setManager(managers.getManagerById(ManagerIds::RONALD));
   timber->changeName("Saws & Co");
   const StoreValue saved = timber->getDataArray();
-  ASSERT_EQ(saved.list()->size(), 14u);
+  ASSERT_EQ(saved.list()->size(), 16u);
 
   auto again = make(TIMBER);
   again->setDataArray(saved);
@@ -294,6 +294,68 @@ TEST_F(BusinessTest, SavedArrayRoundTripsBitForBit) {
 
   // Without inputs the input entry is none.
   EXPECT_TRUE(make(BURGER)->getDataArray().list()->at(7).isNone());
+}
+
+TEST_F(BusinessTest, ACycleRunningAtTheSaveGoesOnAfterARestartWithoutBeingPaidAgain) {
+  auto wood = make(WOOD, true);
+  wood->setManager(managers.getManagerById(ManagerIds::ZAMES));
+  wood->onStart();
+  ASSERT_TRUE(wood->isProductionStarted());
+  const double speed = wood->getTime();
+  ticks(20);
+  const double progress = wood->getProductionPercent();
+  const StoreValue saved = wood->getDataArray();
+
+  // The next run: the same money as saved, a wood business built locked as every run builds it.
+  const double moneyAtSave = money.getNumber();
+  auto again = make(WOOD);
+  again->setDataArray(saved);
+  again->onStart();
+  EXPECT_TRUE(again->isProductionStarted());
+  EXPECT_DOUBLE_EQ(again->getProductionPercent(), progress);
+  EXPECT_EQ(money.getNumber(), moneyAtSave);
+  EXPECT_DOUBLE_EQ(again->getTime(), speed);
+
+  // It finishes in what was left of the cycle, and only the next cycle is paid.
+  const int left = static_cast<int>(std::ceil((100 - progress) / (10 / speed) - 1e-9));
+  ticks(left - 1);
+  EXPECT_EQ(stock.getResourceInfo(ResourceTypes::WOOD), 0);
+  ticks(1);
+  EXPECT_GT(stock.getResourceInfo(ResourceTypes::WOOD), 0);
+  EXPECT_LT(money.getNumber(), moneyAtSave);
+}
+
+TEST_F(BusinessTest, ASavedCycleComesBackOnlyRunningUnlockedAndWithAProgressThatIsAnAmount) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    bool locked, running;
+    double progress;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"a running cycle", false, true, 40, true},
+      {"an idle business", false, false, 40, false},
+      {"a locked business", true, true, 40, false},
+      {"a progress of NaN", false, true, nan, false},
+      {"a negative progress", false, true, -5, false},
+      {"a progress at the end", false, true, 100, false},
+      {"a progress far past the end", false, true, 1e308, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    money.setNumber(500);
+    auto wood = make(WOOD);
+    StoreList saved = *make(WOOD, true)->getDataArray().list();
+    saved[1] = c.locked;
+    saved[14] = c.running;
+    saved[15] = c.progress;
+    wood->setDataArray(StoreValue(saved));
+    wood->onStart();  // no manager: nothing starts by itself
+    EXPECT_EQ(wood->isProductionStarted(), c.runs);
+    EXPECT_EQ(money.getNumber(), 500);
+    EXPECT_EQ(wood->getProductionPercent(), c.runs ? c.progress : 0);
+  }
 }
 
 TEST_F(BusinessTest, ShortSavedArraysRestoreWhatTheyHave) {
