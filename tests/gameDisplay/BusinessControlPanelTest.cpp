@@ -198,6 +198,21 @@ TEST_F(BusinessControlPanelTest, TypingInRenameModeRenamesTheBusiness) {
   EXPECT_EQ(burger().getName(), "BURGER COMPANYab &");
 }
 
+TEST_F(BusinessControlPanelTest, ANameGrowingKeyByKeyStaysInItsRoomLeftOfTheCloseButton) {
+  open(BusinessIds::BURGER_BUSINESS);
+  tapRowOf(card->renameButton());
+  const velora::TextField& name = card->nameText();
+  const auto& close = card->closeButton();
+  for (char c = 'a'; burger().getName().size() < 40; c = c == 'z' ? 'a' : c + 1) {
+    typeChar(c);
+    SCOPED_TRACE(burger().getName());
+    EXPECT_LE(name.x() + name.width(), close.x());
+  }
+  // Shortened again, it takes its full width back.
+  for (int i = 0; i < 30; ++i) backspace();
+  EXPECT_EQ(name.scaleX(), 1);
+}
+
 TEST_F(BusinessControlPanelTest, DeletingEveryCharacterBringsTheDefaultTitleBack) {
   open(BusinessIds::BURGER_BUSINESS);
   tapRowOf(card->renameButton());

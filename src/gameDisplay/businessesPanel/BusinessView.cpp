@@ -166,6 +166,7 @@ void BusinessView::buildUnlockLayout() {
   middleBack_ = std::make_shared<velora::Quad>(mw, H, 0xF5F5F5);
   middle_->addChild(middleBack_);
   tfTitle_ = text(mw, 12, "", AppFonts::BUSINESS_TITLE_FONT, TITLE_SIZE, mainColor_);
+  tfTitle_->setWordWrap(false);  // one line, above the manager line
   tfTitle_->setY(7);
   middle_->addChild(tfTitle_);
   managerIcon_ = workerIcon();
@@ -486,10 +487,17 @@ void BusinessView::updateTitle() {
   // While boosts run the title is centred in the room left of their badges, and a long name
   // takes a smaller size rather than running under them.
   const double room = headRoom();
+  tfTitle_->setScaleX(1);
   tfTitle_->setWidth(room);
   tfTitle_->setFontSize(TITLE_SIZE);
   tfTitle_->setText(engine::utils::Utf8Text::toUpper(business_.getName()));
   tfTitle_->shrinkToWidth(room, TITLE_MIN_SIZE);
+  // A name given by the player can be too long even at the least size: it is squeezed.
+  const double inked = tfTitle_->textBounds().width;
+  if (inked > room) {
+    tfTitle_->setWidth(inked);
+    tfTitle_->setScaleX(room / inked);
+  }
 }
 
 void BusinessView::updateStrip() {

@@ -205,6 +205,22 @@ TEST_F(BusinessViewTest, NameAndManagerChangesShowAtOnce) {
   EXPECT_EQ(row(0).managerText().text(), "No manager");
 }
 
+TEST_F(BusinessViewTest, ANameOfFortyCharactersKeepsItsTitleOnOneLineInItsRoom) {
+  panel->start();
+  const velora::TextField& title = row(0).titleText();
+  const double room = title.width();
+  const double lineHeight = title.textBounds().height;
+  business(0).changeName("Burger Company Abcdefghijklmnopqrstuvwxy");
+  ASSERT_EQ(business(0).getName().size(), 40u);
+  EXPECT_LE(title.textBounds().height, lineHeight + 0.5);
+  EXPECT_FALSE(title.wrapsInsideWord());
+  EXPECT_LE(title.textBounds().width * title.scaleX(), room + 0.5);
+  // A short name again is drawn unsqueezed.
+  business(0).changeName("Buns");
+  EXPECT_EQ(title.scaleX(), 1);
+  EXPECT_EQ(title.width(), room);
+}
+
 TEST_F(BusinessViewTest, TouchHintIsShownOnceAndGoesWithTheFirstPictureTap) {
   panel->start();
   row(0).showTouchMe();
