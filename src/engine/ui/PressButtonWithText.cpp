@@ -17,11 +17,20 @@ PressButtonWithText::PressButtonWithText(velora::Juggler& animClock, int width, 
 }
 
 void PressButtonWithText::changeText(const std::string& text) {
-  if (label_) label_->setText(engine::utils::Utf8Text::toUpper(text));
+  if (!label_) return;
+  label_->setText(engine::utils::Utf8Text::toUpper(text));
+  fitLabel();
 }
 
 void PressButtonWithText::changeTextFormat(double size) {
-  if (label_) label_->setFontSize(static_cast<int>(size));
+  if (!label_) return;
+  textSize_ = static_cast<int>(size);
+  fitLabel();
+}
+
+void PressButtonWithText::fitLabel() {
+  label_->setFontSize(textSize_);
+  label_->shrinkToWidth(label_->fieldWidth() - 2 * LABEL_MARGIN, MIN_TEXT_SIZE);
 }
 
 void PressButtonWithText::destroy() {

@@ -173,3 +173,19 @@ TEST_F(ButtonsTest, ThePressButtonLabelIsUpperCaseAtAWholeSize) {
     EXPECT_EQ(label->text(), t.out);
   }
 }
+
+TEST_F(ButtonsTest, ALabelTooWideForItsKeyShrinksAndKeepsItsMargins) {
+  PressButtonWithText b(juggler(), 55, 25, 0x22AA44);
+  b.changeTextFormat(9);
+  b.changeText("Go");
+  EXPECT_DOUBLE_EQ(b.getLabel()->fontSize(), 9);
+  b.changeText("Улучшить улучшить");
+  const velora::TextField* label = b.getLabel();
+  EXPECT_LT(label->fontSize(), 9);
+  const velora::Rect ink = label->textBounds();
+  EXPECT_GE(ink.x, PressButtonWithText::LABEL_MARGIN);
+  EXPECT_LE(ink.right(), 55 - PressButtonWithText::LABEL_MARGIN);
+  // A shorter label afterwards takes the key's size again.
+  b.changeText("Go");
+  EXPECT_DOUBLE_EQ(label->fontSize(), 9);
+}
