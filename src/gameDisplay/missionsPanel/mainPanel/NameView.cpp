@@ -1,5 +1,6 @@
 #include "gameDisplay/missionsPanel/mainPanel/NameView.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,6 +19,7 @@ namespace gameDisplay::missionsPanel::mainPanel {
 namespace {
 constexpr double kButtonSize = 22;
 constexpr std::uint32_t kBorderColor = 0x2EABFF;
+constexpr double kNameSqueeze = 0.9;
 }  // namespace
 
 NameView::NameView(double width) : width_(width) {
@@ -26,10 +28,11 @@ NameView::NameView(double width) : width_(width) {
   title_->setHAlign(velora::HAlign::Left);
   title_->setTouchable(false);
   addChild(title_);
-  name_ = std::make_shared<velora::TextField>((width - kButtonSize - 4) / 0.9, 14, "",
+  name_ = std::make_shared<velora::TextField>((width - kButtonSize - 4) / kNameSqueeze, 14, "",
                                               AppFonts::MANAGER_NAME_FONT, 10, 0x2EABFF);
   name_->setHAlign(velora::HAlign::Left);
-  name_->setScaleX(0.9);
+  name_->setWordWrap(false);  // one line, under its title
+  name_->setScaleX(kNameSqueeze);
   name_->setY(title_->height());
   name_->setTouchable(false);
   addChild(name_);
@@ -59,6 +62,11 @@ void NameView::changeTitle(const std::string& text) { title_->setText(text); }
 
 void NameView::changeName(const std::string& text) {
   name_->setText(engine::utils::Utf8Text::toUpper(text));
+  // A long name is squeezed further into the room left of the rename button.
+  const double room = width_ - kButtonSize - 4;
+  const double inked = name_->textBounds().right();
+  name_->setWidth(std::max(room / kNameSqueeze, inked));
+  name_->setScaleX(inked * kNameSqueeze > room ? room / inked : kNameSqueeze);
   layoutBorder();
 }
 

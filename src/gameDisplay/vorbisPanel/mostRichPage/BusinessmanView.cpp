@@ -19,7 +19,7 @@ using topRichestBusinessmans::Businessman;
 namespace {
 
 constexpr double kNameX = 28;
-constexpr double kCompanySize = 11;
+constexpr double kCompanySize = 11, kCompanyWidth = 150;
 constexpr double kMinCompanySize = 7;
 // The least room between the name (with its mark) and the company.
 constexpr double kCompanyGap = 4;
@@ -71,11 +71,11 @@ BusinessmanView::BusinessmanView(Businessman& businessman, std::shared_ptr<velor
   tfIncrement_->setVisible(false);
   addChild(tfIncrement_);
 
-  tfCompany_ = std::make_shared<velora::TextField>(150, 14, "", AppFonts::VORBIS_COMPANY_FONT,
-                                                   kCompanySize, 0x6A6A6A);
+  tfCompany_ = std::make_shared<velora::TextField>(
+      kCompanyWidth, 14, "", AppFonts::VORBIS_COMPANY_FONT, kCompanySize, 0x6A6A6A);
   tfCompany_->setHAlign(velora::HAlign::Right);
   tfCompany_->setWordWrap(false);
-  tfCompany_->setPosition(WIDTH - 150, 1);
+  tfCompany_->setPosition(WIDTH - kCompanyWidth, 1);
   tfCompany_->setTouchable(false);
   addChild(tfCompany_);
 
@@ -97,6 +97,10 @@ BusinessmanView::~BusinessmanView() { businessman_.removeListenersOf(this); }
 
 void BusinessmanView::onChanged() {
   tfName_->setText(businessman_.getName());
+  // A long name (the player's own) keeps to half the line, leaving the rest to the company.
+  tfName_->setScaleX(1);
+  const double nameRoom = (WIDTH - kNameX - kCompanyGap) / 2;
+  if (tfName_->width() > nameRoom) tfName_->setScaleX(nameRoom / tfName_->width());
   tfCompany_->setText(businessman_.getCompanyName());
   placeMark();
 }
@@ -111,8 +115,18 @@ void BusinessmanView::fitCompany() {
   double nameEnd = tfName_->x() + tfName_->width();
   if (changePosLayout_->visible())
     nameEnd = changePosLayout_->x() + changePosLayout_->getBounds(changePosLayout_.get()).right();
+  const double room = WIDTH - nameEnd - kCompanyGap;
+  tfCompany_->setScaleX(1);
+  tfCompany_->setX(WIDTH - kCompanyWidth);
   tfCompany_->setFontSize(kCompanySize);
-  tfCompany_->shrinkToWidth(WIDTH - nameEnd - kCompanyGap, kMinCompanySize);
+  tfCompany_->shrinkToWidth(room, kMinCompanySize);
+  // Still too long at the least size: squeezed, its right edge kept on the line's end.
+  const double inked = tfCompany_->textBounds().width;
+  if (inked > room && room > 0) {
+    const double squeeze = room / inked;
+    tfCompany_->setScaleX(squeeze);
+    tfCompany_->setX(WIDTH - kCompanyWidth * squeeze);
+  }
 }
 
 void BusinessmanView::update() {

@@ -96,6 +96,20 @@ TEST_F(PlayerCardTest, DeleteRemovesTheLastCharacterAndNothingOnAnEmptyName) {
   EXPECT_EQ(card->getCompanyNameView().getNameField().text(), "");
 }
 
+TEST_F(PlayerCardTest, LongNamesStayOnTheirLineLeftOfTheirRenameButton) {
+  for (NameView* view : {&card->getPlayerNameView(), &card->getCompanyNameView()}) {
+    const velora::TextField& name = view->getNameField();
+    const double lineHeight = name.textBounds().height;
+    tapRename(*view);
+    for (int i = 0; i < 40; ++i) {
+      type(static_cast<char>('a' + i % 26));
+      EXPECT_LE(name.textBounds().height, lineHeight + 0.5);
+      EXPECT_LE(name.x() + name.textBounds().right() * name.scaleX(), view->getRenameButton().x());
+    }
+    tapRename(*view);
+  }
+}
+
 TEST_F(PlayerCardTest, HidingThePageDropsTheFrameAndTheKeys) {
   tapRename(card->getPlayerNameView());
   card->onHide();

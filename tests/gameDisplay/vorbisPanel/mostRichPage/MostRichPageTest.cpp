@@ -125,6 +125,20 @@ TEST_F(MostRichPageTest, RenamingThePlayerRewritesTheRowAtOnce) {
   EXPECT_EQ(notices.getNumberOfNotifs(), 1);
 }
 
+TEST_F(MostRichPageTest, ThePlayersLongNamesShareTheirLineWithoutMeeting) {
+  start();
+  const auto& me = row("id-1");
+  playerInfo.changeName("Playerabcdefghijklmnopqrstuvwxyzabcdefgh");
+  playerInfo.changeCompanyName("Burger shopabcdefghijklmnopqrstuvwxyzabc");
+  const velora::TextField& name = me.getNameText();
+  const velora::TextField& company = me.getCompanyText();
+  const double nameEnd = name.x() + name.width();
+  const double companyStart = company.x() + company.textBounds().x * company.scaleX();
+  EXPECT_LT(nameEnd, companyStart);
+  EXPECT_LE(company.x() + company.textBounds().right() * company.scaleX(),
+            BusinessmanView::WIDTH + 0.5);
+}
+
 class BusinessmanViewTest : public vorbistest::VorbisWorld {
  protected:
   std::shared_ptr<velora::Image> m1 = std::make_shared<velora::Image>();
