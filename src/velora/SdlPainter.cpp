@@ -34,6 +34,9 @@ SDL_BlendMode screenBlend() {
   return mode;
 }
 
+// The pixel an edge at this position falls on: a pixel is covered when its centre is inside.
+int wholePixel(double edge) { return static_cast<int>(std::floor(edge + 0.5)); }
+
 Uint8 times(int a, int b) { return static_cast<Uint8>((a * b + 127) / 255); }
 
 SDL_Color premultiplied(SDL_Color c) {
@@ -862,8 +865,8 @@ bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
          x1 = std::max(q[0].x, q[1].x) * scale_ + offsetX_;
   double y0 = std::min(q[0].y, q[2].y) * scale_ + offsetY_,
          y1 = std::max(q[0].y, q[2].y) * scale_ + offsetY_;
-  auto px = [](double edge) { return static_cast<int>(std::floor(edge + 0.5)); };
-  SDL_Rect dst{px(x0), px(y0), px(x1) - px(x0), px(y1) - px(y0)};
+  SDL_Rect dst{wholePixel(x0), wholePixel(y0), wholePixel(x1) - wholePixel(x0),
+               wholePixel(y1) - wholePixel(y0)};
   flush();
   if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel
   if (uniform) {
@@ -1033,10 +1036,12 @@ void SdlPainter::applyClipRect() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  int l = static_cast<int>(std::floor(rectClip_.x * scale_ + offsetX_ + 1e-6));
-  int t = static_cast<int>(std::floor(rectClip_.y * scale_ + offsetY_ + 1e-6));
-  int r = static_cast<int>(std::ceil(rectClip_.right() * scale_ + offsetX_ - 1e-6));
-  int b = static_cast<int>(std::ceil(rectClip_.bottom() * scale_ + offsetY_ - 1e-6));
+  // Edges on the nearest whole pixels, as fills have theirs: a list clipped where a bar's fill
+  // begins shows no row of itself past the bar.
+  int l = wholePixel(rectClip_.x * scale_ + offsetX_);
+  int t = wholePixel(rectClip_.y * scale_ + offsetY_);
+  int r = wholePixel(rectClip_.right() * scale_ + offsetX_);
+  int b = wholePixel(rectClip_.bottom() * scale_ + offsetY_);
   SDL_Rect px{l, t, std::max(1, r - l), std::max(1, b - t)};
   SDL_RenderSetClipRect(renderer_, &px);
 }

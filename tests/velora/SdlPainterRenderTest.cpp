@@ -392,6 +392,40 @@ TEST_F(PainterTest, NestedClipRectsIntersectAndPopRestores) {
   EXPECT_EQ(rgb(95, 95), 0xffffffu);
 }
 
+// A list clipped at a bar's edge must not show a pixel row past the bar's fill: the clip
+// takes the same pixels as a fill of its rectangle, with edges anywhere inside a pixel.
+TEST_F(PainterTest, AClipTakesThePixelsAFillOfItsRectangleTakes) {
+  struct Case {
+    double scale;
+    Rect rect;
+  };
+  const Case cases[] = {
+      {1, {10.6, 10.4, 30.5, 20.25}},
+      {1, {5.25, 5.75, 40.5, 40.5}},
+      {540.0 / 303.75, {3.3, 20, 40, 30}},  // 1 unit = 1.78 pixels: edges at 35.56, 88.89
+      {1080.0 / 303.75, {2.1, 10.1, 20, 13.3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scale << ": " << c.rect.x << "," << c.rect.y << " "
+                                    << c.rect.width << "x" << c.rect.height);
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+    painter->setViewport(c.scale, 0, 0);
+    quad(nullptr, c.rect, 0x00ff00ff);
+    std::vector<bool> filled;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) filled.push_back(rgb(x, y) != 0);
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+    painter->setViewport(c.scale, 0, 0);
+    painter->pushClipRect(c.rect);
+    quad(nullptr, {0, 0, 100, 100}, 0xff0000ff);
+    painter->popClip();
+    int differ = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) differ += (rgb(x, y) != 0) != filled[y * 100 + x];
+    EXPECT_EQ(differ, 0);
+  }
+}
+
 TEST(PainterClipTriangle, KeepsThePartInsideAConvexPolygonOfEitherWinding) {
   SdlPainter::ClipVertex tri[3] = {
       {0, 0, 0, 0, 255, 0, 0, 255}, {10, 0, 1, 0, 255, 0, 0, 255}, {0, 10, 0, 1, 255, 0, 0, 255}};
