@@ -69,6 +69,12 @@ void TextField::shrinkToFit(double maxWidth, double maxHeight, double minSize) {
          (textBounds().width > maxWidth || textBounds().height > maxHeight || wrapsInsideWord()))
     setFontSize(fontSize_ - 0.5);
 }
+void TextField::shrinkToKeepWordsTogether(double minSize) {
+  const double start = fontSize_;
+  while (leavesWordAloneBeforeBreak() && fontSize_ - 0.5 >= minSize - 1e-9)
+    setFontSize(fontSize_ - 0.5);
+  if (leavesWordAloneBeforeBreak()) setFontSize(start);
+}
 void TextField::setHAlign(HAlign a) {
   hAlign_ = a;
   invalidate();
@@ -159,6 +165,10 @@ bool TextField::wrapsInsideWord() const {
   layout();
   return cutWord_;
 }
+bool TextField::leavesWordAloneBeforeBreak() const {
+  layout();
+  return loneWord_;
+}
 
 void TextField::layout() const {
   if (!dirty_) return;
@@ -166,6 +176,7 @@ void TextField::layout() const {
   glyphs_.clear();
   lineGlyphs_.clear();
   cutWord_ = false;
+  loneWord_ = false;
   placedPpu_ = -1;
   Font& font = FontRegistry::get(fontName_);
   const double size = fontSize_ > 0 ? fontSize_ : 0;
@@ -196,6 +207,7 @@ void TextField::layout() const {
     if (nl == std::u32string::npos) nl = cps.size();
     std::u32string_view para(cps.data() + start, nl - start);
     size_t lineBegin = glyphs_.size();
+    const size_t firstLine = lines.size();
     double penX = 0;
     char32_t prev = 0;
     size_t lastBreak = std::u32string::npos;  // index in glyphs_ just after a space
@@ -241,7 +253,17 @@ void TextField::layout() const {
       prev = cp;
       if (isSpace(cp)) lastBreak = glyphs_.size();
     }
+    const size_t paraLines = lines.size() - firstLine;
     closeLine(glyphs_.size());
+    // A paragraph wrapped onto a last line of one word, and a forced break after it.
+    if (paraLines >= 1 && nl < cps.size()) {
+      size_t b = lineBegin, e = glyphs_.size();
+      while (b < e && isSpace(glyphs_[b].cp)) ++b;
+      while (e > b && isSpace(glyphs_[e - 1].cp)) --e;
+      if (b < e && std::none_of(glyphs_.begin() + b, glyphs_.begin() + e,
+                                [](const Glyph& g) { return isSpace(g.cp); }))
+        loneWord_ = true;
+    }
     start = nl + 1;
   }
 

@@ -52,6 +52,9 @@ class TextField : public DisplayObject {
   void shrinkToWidth(double maxWidth, double minSize);
   // The same until the text also keeps within maxHeight and wrapping cuts no word.
   void shrinkToFit(double maxWidth, double maxHeight, double minSize);
+  // Steps the size down by half units, never below minSize, until wrapping leaves no word
+  // alone before a "\n"; keeps the size when no size down to minSize does.
+  void shrinkToKeepWordsTogether(double minSize);
 
   // The bounds of the laid-out text in local units (from the pen boxes of the glyphs).
   Rect textBounds() const;
@@ -62,6 +65,8 @@ class TextField : public DisplayObject {
   std::vector<Rect> lineInkBounds() const;
   // Whether wrapping had to cut a word that did not fit on a line of its own.
   bool wrapsInsideWord() const;
+  // Whether wrapping left the last word of a line alone on the next one, just before a "\n".
+  bool leavesWordAloneBeforeBreak() const;
 
   Rect getBounds(const DisplayObject* targetSpace) const override;
   DisplayObject* hitTest(Point local) override;
@@ -92,6 +97,7 @@ class TextField : public DisplayObject {
   mutable int lines_ = 0;
   mutable std::vector<std::pair<size_t, size_t>> lineGlyphs_;  // [begin, end) into glyphs_
   mutable bool cutWord_ = false;
+  mutable bool loneWord_ = false;
   mutable double layoutW_ = 0, layoutH_ = 0;  // the box after auto-size
   mutable std::vector<PlacedGlyph> placed_;   // per glyph, at placedPpu_
   mutable double placedPpu_ = -1;

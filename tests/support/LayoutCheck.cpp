@@ -359,6 +359,8 @@ std::vector<LayoutProblem> LayoutCheck::check(const DisplayObject& screen) {
       add(K::PastItsBox, &tf, nullptr,
           name + " passes its box: text " + rectText(pen) + " in " + rectText(box));
     if (tf.wrapsInsideWord()) add(K::CutWord, &tf, nullptr, name + " wraps inside a word");
+    if (tf.leavesWordAloneBeforeBreak())
+      add(K::LoneWord, &tf, nullptr, name + " leaves a word alone before a line break");
 
     // Other texts.
     for (size_t j = i + 1; j < c.texts.size(); ++j) {

@@ -1,7 +1,8 @@
 #pragma once
 // Finds what a player would see as a broken layout in one screen: a text past its own box, a
-// word cut by wrapping, texts over or against each other, a text running into a picture or
-// lying under one, a text or button spilling off the surface it sits on.
+// word cut by wrapping, a word wrapped alone onto the line before a break the text asks for,
+// texts over or against each other, a text running into a picture or lying under one, a text or
+// button spilling off the surface it sits on.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,9 +17,9 @@ class TextField;
 namespace testsupport {
 
 struct LayoutProblem {
-  enum class Kind { PastItsBox, CutWord, Overlap, Touch, RunsInto, LiesUnder, Spills };
+  enum class Kind { PastItsBox, CutWord, LoneWord, Overlap, Touch, RunsInto, LiesUnder, Spills };
   Kind kind;
-  // The text or button at fault, and the other object (null for the first two kinds).
+  // The text or button at fault, and the other object (null for the first three kinds).
   const velora::DisplayObject* subject = nullptr;
   const velora::DisplayObject* other = nullptr;
   std::string description;

@@ -133,6 +133,40 @@ TEST_F(TextFieldTest, TellsWhenWrappingHadToCutAWord) {
   EXPECT_FALSE(off.wrapsInsideWord());
 }
 
+TEST_F(TextFieldTest, TellsWhenWrappingLeavesAWordAloneBeforeABreak) {
+  const double twoWords = measure(U"one two", 12) + 1;
+  const struct {
+    const char* text;
+    double width;
+    bool wrap, alone;
+  } cases[] = {
+      {"one two three\nfour", twoWords, true, true},     // "three" alone, then the break
+      {"one two one two\nfive", twoWords, true, false},  // two words on the last line
+      {"one two three", twoWords, true, false},          // the end, no break after it
+      {"one two\nthree", 1000, true, false},             // nothing wraps
+      {"one two three\nfour", twoWords, false, false},   // wrapping off
+  };
+  for (const auto& c : cases) {
+    TextField tf(c.width, 100, c.text, "fieldSans", 12);
+    tf.setWordWrap(c.wrap);
+    EXPECT_EQ(tf.leavesWordAloneBeforeBreak(), c.alone) << c.text << " " << c.width;
+  }
+}
+
+TEST_F(TextFieldTest, ShrinkToKeepWordsTogetherTakesTheLargestSizeThatDoes) {
+  const double width = measure(U"one two three", 10) + 0.5;
+  TextField tf(width, 100, "one two three\nfour", "fieldSans", 12);
+  ASSERT_TRUE(tf.leavesWordAloneBeforeBreak());
+  tf.shrinkToKeepWordsTogether(11.5);  // no size down to the floor does: unchanged
+  EXPECT_EQ(tf.fontSize(), 12);
+  tf.shrinkToKeepWordsTogether(6);
+  EXPECT_FALSE(tf.leavesWordAloneBeforeBreak());
+  EXPECT_GE(tf.fontSize(), 10);
+  EXPECT_LT(tf.fontSize(), 12);
+  TextField larger(width, 100, "one two three\nfour", "fieldSans", tf.fontSize() + 0.5);
+  EXPECT_TRUE(larger.leavesWordAloneBeforeBreak());
+}
+
 TEST_F(TextFieldTest, ShrinkToFitKeepsWordsWholeWithinWidthAndHeight) {
   TextField tf(60, 30, "Distribute the points", "fieldSans", 14);
   ASSERT_TRUE(tf.textBounds().height > 30 || tf.wrapsInsideWord());

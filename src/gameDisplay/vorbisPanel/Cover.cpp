@@ -152,8 +152,10 @@ void Cover::create() {
   interview->setVAlign(velora::VAlign::Top);
   interview->setWordWrap(true);
   interview->setPosition(W - kMargin - 120, H * 0.55 + 20);
-  // A longer interview takes a smaller size and keeps above the portrait's head.
+  // A longer interview takes a smaller size and keeps above the portrait's head; a line the
+  // text breaks keeps its last word.
   interview->shrinkToFit(120, kInterviewRoom, kMinNewsSize);
+  interview->shrinkToKeepWordsTogether(kMinNewsSize);
   addChild(interview);
 
   auto edge = std::make_shared<velora::Quad>(14, H, 0x000000);

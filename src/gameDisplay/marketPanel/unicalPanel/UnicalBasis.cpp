@@ -15,6 +15,9 @@ constexpr double kIconTop = 12;
 constexpr double kTitleTop = 10;
 constexpr double kDescriptionTop = 27;
 constexpr std::uint32_t kDark = 0x363636;
+constexpr double kDescriptionSize = 10;
+// A little smaller rather than a word alone before a line break the text asks for.
+constexpr double kDescriptionMinSize = 8.5;
 }  // namespace
 
 UnicalBasis::UnicalBasis(double width, std::string id, double shift)
@@ -35,8 +38,8 @@ UnicalBasis::UnicalBasis(double width, std::string id, double shift)
   title_->setTouchable(false);
   addChild(title_);
 
-  description_ =
-      std::make_shared<velora::TextField>(textWidth, 14, "", AppFonts::NEW_MAIN_FONT, 10, kDark);
+  description_ = std::make_shared<velora::TextField>(textWidth, 14, "", AppFonts::NEW_MAIN_FONT,
+                                                     kDescriptionSize, kDark);
   description_->setWordWrap(true);
   description_->setHAlign(velora::HAlign::Left);
   description_->setAutoSize(velora::TextFieldAutoSize::Vertical);
@@ -95,6 +98,8 @@ void UnicalBasis::changeTitle(const std::string& text, std::int64_t color) {
 
 void UnicalBasis::changeDescription(const std::string& text, std::int64_t color) {
   description_->setText(text);
+  description_->setFontSize(kDescriptionSize);
+  description_->shrinkToKeepWordsTogether(kDescriptionMinSize);
   if (color >= 0) description_->setColor(static_cast<std::uint32_t>(color));
   updateSize();
 }

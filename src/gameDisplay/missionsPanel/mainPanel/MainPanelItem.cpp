@@ -42,6 +42,8 @@ MainPanelItem::MainPanelItem(double width, LevelAndXp& levelAndXp, PlayerInfo& p
   about->setAutoSize(velora::TextFieldAutoSize::Vertical);
   about->setWordWrap(true);
   about->setLeading(-2);
+  // A little smaller rather than a word alone before the line break the text asks for.
+  about->shrinkToKeepWordsTogether(8.5);
   about->setScaleX(0.95);
   about->setTouchable(false);
   about->setPosition(20, 15);
