@@ -357,11 +357,8 @@ void BusinessControlPanel::refreshProfit() {
 
 void BusinessControlPanel::showName(const std::string& name) {
   tfName_->setText(name);
-  // A long name shrinks to the room beside the close button; measured at full width, since the
-  // field's width is that of its last squeeze.
-  tfName_->setScaleX(1);
-  const double w = tfName_->width();
-  tfName_->setScaleX(w > kNameW ? kNameW / w : 1);
+  // A long name shrinks to the room beside the close button.
+  tfName_->squeezeToWidth(kNameW);
 }
 
 void BusinessControlPanel::onProfitAndCostsChanged() {

@@ -75,6 +75,11 @@ void TextField::shrinkToKeepWordsTogether(double minSize) {
     setFontSize(fontSize_ - 0.5);
   if (leavesWordAloneBeforeBreak()) setFontSize(start);
 }
+void TextField::squeezeToWidth(double maxWidth) {
+  setScaleX(1);
+  const double w = width();
+  if (w > maxWidth) setScaleX(maxWidth / w);
+}
 void TextField::setHAlign(HAlign a) {
   hAlign_ = a;
   invalidate();

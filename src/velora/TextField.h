@@ -55,6 +55,8 @@ class TextField : public DisplayObject {
   // Steps the size down by half units, never below minSize, until wrapping leaves no word
   // alone before a "\n"; keeps the size when no size down to minSize does.
   void shrinkToKeepWordsTogether(double minSize);
+  // Narrows the text to maxWidth by its horizontal scale, measured at full width: the size stays.
+  void squeezeToWidth(double maxWidth);
 
   // The bounds of the laid-out text in local units (from the pen boxes of the glyphs).
   Rect textBounds() const;

@@ -129,9 +129,8 @@ void UpgradeCard::refresh() {
   const bool profit = upgrade_->getType() == UpgradeTypes::INCREASE_PROFIT;
   tfTitle_->setText(engine::utils::Utf8Text::toUpper(upgrade_->getTitle()));
   // A long title narrows to its room instead of breaking into the effect line.
-  tfTitle_->setScaleX(1);
   const double titleRoom = width_ - kPillWidth - tfTitle_->x() - 8;
-  if (tfTitle_->width() > titleRoom) tfTitle_->setScaleX(titleRoom / tfTitle_->width());
+  tfTitle_->squeezeToWidth(titleRoom);
   tfEffect_->setText(profit ? AppStrings::increaseProfitBy.toString()
                             : AppStrings::decreaseTimeBy.toString());
   tfPercent_->setText((profit ? "+" : "-") +
@@ -139,8 +138,7 @@ void UpgradeCard::refresh() {
   tfPercent_->setColor(profit ? kProfitColor : kTimeColor);
   // The effect and its percent narrow together to the room left of the price.
   const double effectRoom = titleRoom - tfPercent_->width() - 3;
-  tfEffect_->setScaleX(1);
-  if (tfEffect_->width() > effectRoom) tfEffect_->setScaleX(effectRoom / tfEffect_->width());
+  tfEffect_->squeezeToWidth(effectRoom);
   tfPercent_->setX(tfEffect_->x() + tfEffect_->width() + 3);
   tfPrice_->setText("$ " + engine::utils::LargeNumbers::getLargeString(upgrade_->getCost(), "M"));
 

@@ -98,9 +98,7 @@ BusinessmanView::~BusinessmanView() { businessman_.removeListenersOf(this); }
 void BusinessmanView::onChanged() {
   tfName_->setText(businessman_.getName());
   // A long name (the player's own) keeps to half the line, leaving the rest to the company.
-  tfName_->setScaleX(1);
-  const double nameRoom = (WIDTH - kNameX - kCompanyGap) / 2;
-  if (tfName_->width() > nameRoom) tfName_->setScaleX(nameRoom / tfName_->width());
+  tfName_->squeezeToWidth((WIDTH - kNameX - kCompanyGap) / 2);
   tfCompany_->setText(businessman_.getCompanyName());
   placeMark();
 }
