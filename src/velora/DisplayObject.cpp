@@ -219,11 +219,21 @@ void DisplayObject::draw(Painter& painter, const Matrix& parentToStage, double p
   if (filter_) {
     // A cached filter keeps its frozen picture; an uncached one is remade every frame.
     bool stale = filter_->generation() != filterGenerationSeen_ || !filter_->isCached();
-    if (stale) painter.invalidateCache(this);
+    if (stale) {
+      painter.invalidateCache(this);
+      // Only what is on the stage; held while the picture is, since the bounds of a large
+      // subtree cost a walk of all of it.
+      filterRegion_ = toStage.transformRect(getBounds(this));
+      if (const Stage* s = stage())
+        filterRegion_ = filterRegion_.intersected({0, 0, s->stageWidth(), s->stageHeight()});
+    }
     filterGenerationSeen_ = filter_->generation();
-    Rect region = toStage.transformRect(getBounds(this));
-    drawn = painter.drawCached(this, region, filter_->resolution(), filter_->blur(),
+    drawn = painter.drawCached(this, filterRegion_, filter_->resolution(), filter_->blur(),
                                [&] { render(painter, toStage, alpha); });
+  } else if (filterGenerationSeen_ != 0) {
+    // The filter was taken off: its picture goes.
+    painter.invalidateCache(this);
+    filterGenerationSeen_ = 0;
   }
   if (!drawn) render(painter, toStage, alpha);
   if (mask_) painter.popClip();

@@ -132,6 +132,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::shared_ptr<DisplayObject> mask_;
   std::shared_ptr<BlurFilter> filter_;
   std::uint64_t filterGenerationSeen_ = 0;
+  Rect filterRegion_;  // stage units
   mutable Matrix transform_;
   mutable bool transformDirty_ = true;
   static BlendMode currentBlend_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "velora/SoftwareCopy.h"
 #include "velora/Texture.h"
 #include "velora/Velora.h"
 
@@ -12,19 +13,6 @@ namespace {
 
 void releaseSdlTexture(void* handle) { SDL_DestroyTexture(static_cast<SDL_Texture*>(handle)); }
 
-SDL_BlendMode sdlBlend(BlendMode mode) {
-  switch (mode) {
-    case BlendMode::Add:
-      return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply:
-      return SDL_BLENDMODE_MUL;
-    case BlendMode::None:
-      return SDL_BLENDMODE_NONE;
-    default:
-      return SDL_BLENDMODE_BLEND;
-  }
-}
-
 // 1 - (1 - s)(1 - d) = s(1 - d) + d, for a premultiplied source s; the alpha stays, as with
 // add and multiply.
 SDL_BlendMode screenBlend() {
@@ -33,9 +21,6 @@ SDL_BlendMode screenBlend() {
       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
   return mode;
 }
-
-// The pixel an edge at this position falls on: a pixel is covered when its centre is inside.
-int wholePixel(double edge) { return static_cast<int>(std::floor(edge + 0.5)); }
 
 Uint8 times(int a, int b) { return static_cast<Uint8>((a * b + 127) / 255); }
 
@@ -49,32 +34,6 @@ SDL_Color darkeningFlat(SDL_Color c) {
 // With a Darkening texture the colour is in the pixels; the object's tint is left out, so a
 // tinted picture darkens a little more than it should, never less.
 SDL_Color darkeningTextured(SDL_Color c) { return {c.a, c.a, c.a, c.a}; }
-
-// Three box passes each way approximate a gaussian; pixels are premultiplied RGBA.
-void boxBlur(std::vector<std::uint8_t>& px, int w, int h, int radius) {
-  if (radius < 1) return;
-  std::vector<std::uint8_t> tmp(px.size());
-  auto pass = [&](const std::vector<std::uint8_t>& src, std::vector<std::uint8_t>& dst, bool rows) {
-    int lines = rows ? h : w, len = rows ? w : h;
-    int step = rows ? 4 : w * 4;
-    for (int l = 0; l < lines; ++l) {
-      int base = rows ? l * w * 4 : l * 4;
-      for (int c = 0; c < 4; ++c) {
-        int sum = 0;
-        auto at = [&](int i) { return src[base + std::clamp(i, 0, len - 1) * step + c]; };
-        for (int i = -radius; i <= radius; ++i) sum += at(i);
-        for (int i = 0; i < len; ++i) {
-          dst[base + i * step + c] = static_cast<std::uint8_t>(sum / (2 * radius + 1));
-          sum += at(i + radius + 1) - at(i - radius);
-        }
-      }
-    }
-  };
-  for (int k = 0; k < 3; ++k) {
-    pass(px, tmp, true);
-    pass(tmp, px, false);
-  }
-}
 
 // Straight RGBA pixels of an even w x h at half the size, each the average of the 2 x 2 it
 // covers, weighed by alpha so transparent pixels lend no colour: what a GPU's smoothing
@@ -99,32 +58,6 @@ std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& px, int w, int
   return out;
 }
 
-// Premultiplied RGBA pixels of w x h smoothly resampled to outW x outH.
-std::vector<std::uint8_t> resized(const std::vector<std::uint8_t>& px, int w, int h, int outW,
-                                  int outH) {
-  std::vector<std::uint8_t> out(static_cast<size_t>(outW) * outH * 4);
-  for (int y = 0; y < outH; ++y) {
-    double sy = std::clamp((y + 0.5) * h / outH - 0.5, 0.0, h - 1.0);
-    int y0 = static_cast<int>(sy), y1 = std::min(y0 + 1, h - 1);
-    double fy = sy - y0;
-    for (int x = 0; x < outW; ++x) {
-      double sx = std::clamp((x + 0.5) * w / outW - 0.5, 0.0, w - 1.0);
-      int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, w - 1);
-      double fx = sx - x0;
-      for (int c = 0; c < 4; ++c) {
-        auto at = [&](int xx, int yy) {
-          return double(px[(static_cast<size_t>(yy) * w + xx) * 4 + c]);
-        };
-        double top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * fx;
-        double bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * fx;
-        out[(static_cast<size_t>(y) * outW + x) * 4 + c] =
-            static_cast<std::uint8_t>(std::lround(top + (bottom - top) * fy));
-      }
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -141,16 +74,8 @@ SdlPainter::~SdlPainter() {
       t->gpuHandle = nullptr;
       t->gpuRelease = nullptr;
     }
-  for (auto& [k, v] : shades_)
-    if (v.handle) SDL_DestroyTexture(v.handle);
   for (auto& [k, v] : variants_)
     if (v.handle) SDL_DestroyTexture(v.handle);
-  for (auto& [k, c] : cache_)
-    if (c.texture && c.texture->gpuHandle) {
-      SDL_DestroyTexture(static_cast<SDL_Texture*>(c.texture->gpuHandle));
-      c.texture->gpuHandle = nullptr;
-      c.texture->gpuRelease = nullptr;
-    }
 }
 
 void SdlPainter::setViewport(double scale, double offsetX, double offsetY) {
@@ -181,8 +106,9 @@ void SdlPainter::endFrame() {
   clips_.clear();
   applyClipRect();
   dropStaleVariants();
-  dropStaleShades();
+  copy_.endFrame();
   dropStaleRedrawn();
+  pictures_.dropUndrawn();
   ++frame_;
 }
 
@@ -412,11 +338,7 @@ bool SdlPainter::pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL
                   ? batchSdl_
                   : variant(*batchTexture_, pixels, batchHalvings_);
     if (!texture) return false;
-    if (auto t = std::find(tinted_.begin(), tinted_.end(), texture); t != tinted_.end()) {
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
-      tinted_.erase(t);
-    }
+    copy_.untint(texture);
     SDL_SetTextureScaleMode(texture, batchSmoothing_ == TextureSmoothing::None
                                          ? SDL_ScaleModeNearest
                                          : SDL_ScaleModeLinear);
@@ -450,9 +372,13 @@ bool SdlPainter::pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL
       v.position.x = std::floor(v.position.x + 0.5f);
       v.position.y = std::floor(v.position.y + 0.5f);
     }
-    if (texture) alignTexelsForSoftware(texture, !batchCut_);
-    SDL_RenderGeometry(renderer_, texture, flat_.data(), static_cast<int>(flat_.size()), nullptr,
-                       0);
+    if (texture) {
+      alignTexelsForSoftware(texture, !batchCut_);
+      SDL_RenderGeometry(renderer_, texture, flat_.data(), static_cast<int>(flat_.size()), nullptr,
+                         0);
+    } else {
+      copy_.fillTriangles(flat_.data(), flat_.size(), mode);
+    }
   } else {
     SDL_RenderGeometry(renderer_, texture, vertices->data(), static_cast<int>(vertices->size()),
                        indices_.data(), static_cast<int>(indices_.size()));
@@ -486,7 +412,7 @@ void SdlPainter::flush() {
       }
       break;
     default:
-      if (!pass(Pixels::Straight, sdlBlend(batchBlend_), nullptr))
+      if (!pass(Pixels::Straight, SoftwareCopy::sdlBlend(batchBlend_), nullptr))
         pass(Pixels::Straight, SDL_BLENDMODE_BLEND, nullptr);
       break;
   }
@@ -788,9 +714,20 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
       for (int i = 0; i < 6; ++i)
         if (indices[6 * k + i] != 4 * k + QUAD[i]) allQuads = false;
     if (allQuads) {
+      SoftwareCopy::Source source;
+      if (batchSdl_) {
+        source.picture = &batchTexture_;
+        source.halved = batchHalvings_ != 0;
+        source.texture = batchHalvings_ == 0
+                             ? batchSdl_
+                             : variant(*batchTexture_, Pixels::Straight, batchHalvings_);
+        if (source.texture && !pixelSize(source.texture, source.w, source.h))
+          source.texture = nullptr;
+      }
+      const SoftwareCopy::Viewport viewport{scale_, offsetX_, offsetY_};
       for (int k = 0; k < quads; ++k) {
         const Vertex* q = vertices + 4 * k;
-        if (copyQuad(q, batchBlend_)) continue;
+        if (copy_.copyQuad(q, source, batchBlend_, viewport, [this] { flush(); })) continue;
         int base = static_cast<int>(vertices_.size());
         for (int i = 0; i < 4; ++i) vertices_.push_back(toSdl(cv(q[i])));
         for (int i : QUAD) indices_.push_back(base + i);
@@ -821,204 +758,6 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
   }
 }
 
-bool SdlPainter::copyQuad(const Vertex* q, BlendMode blend) {
-  // One colour, or one that changes from top to bottom or from left to right only.
-  bool uniform = q[1].rgba == q[0].rgba && q[2].rgba == q[0].rgba && q[3].rgba == q[0].rgba;
-  bool downwards = !uniform && q[1].rgba == q[0].rgba && q[3].rgba == q[2].rgba;
-  bool across = !uniform && q[2].rgba == q[0].rgba && q[3].rgba == q[1].rgba;
-  // Shaded from all four corners, a picture is made from its own pixels, not a smaller copy.
-  if (!uniform && !downwards && !across && batchSdl_ && batchHalvings_ != 0) return false;
-  // Upright: what a translation and a scale give, mirrored or not.
-  if (q[2].x != q[0].x || q[3].x != q[1].x || q[1].y != q[0].y || q[3].y != q[2].y ||
-      q[1].x == q[0].x || q[2].y == q[0].y)
-    return false;
-  SDL_Texture* texture = nullptr;
-  SDL_Rect src{0, 0, 0, 0};
-  int flip = SDL_FLIP_NONE;
-  if (batchSdl_) {
-    if (q[2].u != q[0].u || q[3].u != q[1].u || q[1].v != q[0].v || q[3].v != q[2].v ||
-        q[1].u == q[0].u || q[2].v == q[0].v)
-      return false;
-    float u0 = std::min(q[0].u, q[1].u), u1 = std::max(q[0].u, q[1].u);
-    float v0 = std::min(q[0].v, q[2].v), v1 = std::max(q[0].v, q[2].v);
-    if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1) return false;
-    texture =
-        batchHalvings_ == 0 ? batchSdl_ : variant(*batchTexture_, Pixels::Straight, batchHalvings_);
-    int tw = 0, th = 0;
-    if (!texture || !pixelSize(texture, tw, th)) return false;
-    // Whole texels only: a copy can't start inside one.
-    double edges[4] = {u0 * double(tw), v0 * double(th), u1 * double(tw), v1 * double(th)};
-    int whole[4];
-    for (int i = 0; i < 4; ++i) {
-      whole[i] = static_cast<int>(std::lround(edges[i]));
-      if (std::abs(edges[i] - whole[i]) > 1e-3) return false;
-    }
-    src = {whole[0], whole[1], whole[2] - whole[0], whole[3] - whole[1]};
-    if (src.w <= 0 || src.h <= 0) return false;
-    // The texture runs against the corners: the picture is mirrored.
-    if ((q[1].x > q[0].x) != (q[1].u > q[0].u)) flip |= SDL_FLIP_HORIZONTAL;
-    if ((q[2].y > q[0].y) != (q[2].v > q[0].v)) flip |= SDL_FLIP_VERTICAL;
-    if (!uniform && flip != SDL_FLIP_NONE) return false;
-  }
-  // Edges on the nearest whole pixels, as the software triangles have them.
-  double x0 = std::min(q[0].x, q[1].x) * scale_ + offsetX_,
-         x1 = std::max(q[0].x, q[1].x) * scale_ + offsetX_;
-  double y0 = std::min(q[0].y, q[2].y) * scale_ + offsetY_,
-         y1 = std::max(q[0].y, q[2].y) * scale_ + offsetY_;
-  SDL_Rect dst{wholePixel(x0), wholePixel(y0), wholePixel(x1) - wholePixel(x0),
-               wholePixel(y1) - wholePixel(y0)};
-  flush();
-  if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel
-  if (uniform) {
-    copyRect(texture, src, dst, q[0].rgba, blend, flip);
-    ++rectanglesCopied_;
-    return true;
-  }
-  if ((!downwards && !across) || (texture && batchHalvings_ == 0)) {
-    if (copyShaded(q, src, dst, blend)) {
-      ++rectanglesCopied_;
-      return true;
-    }
-    if (!downwards && !across) return false;
-  }
-  ++rectanglesCopied_;
-  // A gradient: bands of one colour each, that colour taken at the band's pixel centres as a
-  // GPU takes it.
-  bool rows = downwards;
-  std::uint32_t from =
-      rows ? (q[0].y < q[2].y ? q[0].rgba : q[2].rgba) : (q[0].x < q[1].x ? q[0].rgba : q[1].rgba);
-  std::uint32_t to =
-      rows ? (q[0].y < q[2].y ? q[2].rgba : q[0].rgba) : (q[0].x < q[1].x ? q[1].rgba : q[0].rgba);
-  double start = rows ? y0 : x0, length = rows ? y1 - y0 : x1 - x0;
-  int first = rows ? dst.y : dst.x, count = rows ? dst.h : dst.w;
-  auto colourAt = [&](int i) {
-    double f = std::clamp((first + i + 0.5 - start) / length, 0.0, 1.0);
-    std::uint32_t c = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-      double a = (from >> shift) & 255, b = (to >> shift) & 255;
-      c |= static_cast<std::uint32_t>(std::lround(a + (b - a) * f)) << shift;
-    }
-    return c;
-  };
-  int srcFirst = rows ? src.y : src.x, srcCount = rows ? src.h : src.w;
-  for (int i = 0; i < count;) {
-    std::uint32_t c = colourAt(i);
-    int end = i + 1;
-    while (end < count && colourAt(end) == c) ++end;
-    SDL_Rect band = dst, part = src;
-    (rows ? band.y : band.x) = first + i;
-    (rows ? band.h : band.w) = end - i;
-    if (texture) {
-      // The texels that fall on these pixels.
-      int s0 = static_cast<int>(std::lround(double(i) * srcCount / count));
-      int s1 = static_cast<int>(std::lround(double(end) * srcCount / count));
-      if (s1 <= s0) s1 = std::min(srcCount, s0 + 1), s0 = s1 - 1;
-      (rows ? part.y : part.x) = srcFirst + s0;
-      (rows ? part.h : part.w) = s1 - s0;
-    }
-    copyRect(texture, part, band, c, blend, SDL_FLIP_NONE);
-    i = end;
-  }
-  return true;
-}
-
-bool SdlPainter::copyShaded(const Vertex* q, const SDL_Rect& src, const SDL_Rect& dst,
-                            BlendMode blend) {
-  if (!(q[1].x > q[0].x) || !(q[2].y > q[0].y)) return false;  // mirrored: the triangles
-  SDL_Surface* pixels = batchTexture_ ? batchTexture_->surface() : nullptr;
-  if (batchTexture_ && (!pixels || pixels->w != batchTexture_->pixelWidth())) return false;
-  Shade key{batchTexture_.get(),
-            batchTexture_ ? batchTexture_->version() : 0,
-            src.x,
-            src.y,
-            src.w,
-            src.h,
-            dst.w,
-            dst.h,
-            {q[0].rgba, q[1].rgba, q[2].rgba, q[3].rgba}};
-  ShadePixels& made = shades_[key];
-  if (!made.handle) {
-    std::vector<std::uint8_t> px(static_cast<size_t>(dst.w) * dst.h * 4);
-    auto channel = [&](int corner, int shift) { return double((q[corner].rgba >> shift) & 255); };
-    for (int y = 0; y < dst.h; ++y) {
-      // The colour at each pixel's centre; the nearest texel.
-      double fy = (y + 0.5) / dst.h;
-      const std::uint8_t* row = nullptr;
-      if (pixels)
-        row = static_cast<const std::uint8_t*>(pixels->pixels) +
-              (src.y + static_cast<int>(fy * src.h)) * pixels->pitch;
-      for (int x = 0; x < dst.w; ++x) {
-        double fx = (x + 0.5) / dst.w;
-        std::uint8_t* out = &px[(static_cast<size_t>(y) * dst.w + x) * 4];
-        const std::uint8_t* texel =
-            row ? row + (src.x + static_cast<int>(fx * src.w)) * 4 : nullptr;
-        for (int c = 0; c < 4; ++c) {
-          int shift = 24 - 8 * c;
-          // Within each of the quad's two triangles, as a GPU shades them: the top-left one
-          // from its corners 0, 1, 2, the bottom-right one from 3, 2, 1.
-          double v = fx + fy <= 1
-                         ? channel(0, shift) + (channel(1, shift) - channel(0, shift)) * fx +
-                               (channel(2, shift) - channel(0, shift)) * fy
-                         : channel(3, shift) + (channel(2, shift) - channel(3, shift)) * (1 - fx) +
-                               (channel(1, shift) - channel(3, shift)) * (1 - fy);
-          if (texel) v = v * texel[c] / 255;
-          out[c] = static_cast<std::uint8_t>(std::lround(v));
-        }
-      }
-    }
-    made.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    dst.w, dst.h);
-    if (!made.handle) {
-      shades_.erase(key);
-      return false;
-    }
-    SDL_UpdateTexture(made.handle, nullptr, px.data(), dst.w * 4);
-    if (batchTexture_) made.owner = batchTexture_;
-  }
-  made.lastFrame = frame_;
-  SDL_SetTextureBlendMode(made.handle, sdlBlend(blend));
-  SDL_RenderCopy(renderer_, made.handle, nullptr, &dst);
-  return true;
-}
-
-void SdlPainter::dropStaleShades() {
-  // Kept one frame unused, so what blinks or moves in and out is not made again each time.
-  std::erase_if(shades_, [this](auto& entry) {
-    bool stale = entry.second.lastFrame + 1 < frame_ ||
-                 (entry.first.texture && entry.second.owner.expired());
-    if (stale && entry.second.handle) SDL_DestroyTexture(entry.second.handle);
-    return stale;
-  });
-}
-
-void SdlPainter::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
-                          std::uint32_t rgba, BlendMode blend, int flip) {
-  Uint8 cr = rgba >> 24, cg = (rgba >> 16) & 255, cb = (rgba >> 8) & 255, ca = rgba & 255;
-  if (ca == 0 && blend != BlendMode::None) return;  // see-through
-  SDL_BlendMode mode = sdlBlend(blend);
-  if (!texture) {
-    // Opaque over anything is a plain fill, which SDL does without blending each pixel.
-    if (ca == 255 && blend == BlendMode::Normal) mode = SDL_BLENDMODE_NONE;
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_SetRenderDrawColor(renderer_, cr, cg, cb, ca);
-    SDL_RenderFillRect(renderer_, &dst);
-    return;
-  }
-  SDL_SetTextureBlendMode(texture, mode);
-  // SDL's software triangles sample the nearest texel whatever the smoothing; so does this.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  SDL_SetTextureColorMod(texture, cr, cg, cb);
-  SDL_SetTextureAlphaMod(texture, ca);
-  if ((cr & cg & cb & ca) != 255 &&
-      std::find(tinted_.begin(), tinted_.end(), texture) == tinted_.end())
-    tinted_.push_back(texture);
-  if (flip == SDL_FLIP_NONE)
-    SDL_RenderCopy(renderer_, texture, &src, &dst);
-  else
-    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
-}
-
 bool SdlPainter::clippedAway() const { return rectClipOn_ && rectClip_.isEmpty(); }
 
 void SdlPainter::applyClipRect() {
@@ -1038,10 +777,10 @@ void SdlPainter::applyClipRect() {
   }
   // Edges on the nearest whole pixels, as fills have theirs: a list clipped where a bar's fill
   // begins shows no row of itself past the bar.
-  int l = wholePixel(rectClip_.x * scale_ + offsetX_);
-  int t = wholePixel(rectClip_.y * scale_ + offsetY_);
-  int r = wholePixel(rectClip_.right() * scale_ + offsetX_);
-  int b = wholePixel(rectClip_.bottom() * scale_ + offsetY_);
+  int l = SoftwareCopy::wholePixel(rectClip_.x * scale_ + offsetX_);
+  int t = SoftwareCopy::wholePixel(rectClip_.y * scale_ + offsetY_);
+  int r = SoftwareCopy::wholePixel(rectClip_.right() * scale_ + offsetX_);
+  int b = SoftwareCopy::wholePixel(rectClip_.bottom() * scale_ + offsetY_);
   SDL_Rect px{l, t, std::max(1, r - l), std::max(1, b - t)};
   SDL_RenderSetClipRect(renderer_, &px);
 }
@@ -1067,86 +806,52 @@ void SdlPainter::popClip() {
 
 bool SdlPainter::drawCached(const void* key, const Rect& stageRegion, double resolution,
                             double blur, const std::function<void()>& draw) {
-  auto it = cache_.find(key);
-  if (it == cache_.end()) {
-    if (stageRegion.isEmpty()) return true;  // nothing to show
-    resolution = std::clamp(resolution, 0.01, 1.0);
-    double k = scale_ * resolution;
-    int w = std::max(1, static_cast<int>(std::ceil(stageRegion.width * k)));
-    int h = std::max(1, static_cast<int>(std::ceil(stageRegion.height * k)));
-    SDL_Texture* target =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target) return false;
-    flush();
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    double oldScale = scale_, oldX = offsetX_, oldY = offsetY_;
+  // Only what shows: the region within the clip and the output, on whole pixels.
+  Rect shown = stageRegion;
+  if (rectClipOn_) shown = shown.intersected(rectClip_);
+  int outW = 0, outH = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+    SDL_QueryTexture(target, nullptr, nullptr, &outW, &outH);
+  else
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  int l = std::max(0, SoftwareCopy::wholePixel(shown.x * scale_ + offsetX_));
+  int t = std::max(0, SoftwareCopy::wholePixel(shown.y * scale_ + offsetY_));
+  int r = std::min(outW, SoftwareCopy::wholePixel(shown.right() * scale_ + offsetX_));
+  int b = std::min(outH, SoftwareCopy::wholePixel(shown.bottom() * scale_ + offsetY_));
+  CachedPictures::Place place{{l, t, r - l, b - t}, scale_, offsetX_, offsetY_};
+  if (shown.isEmpty() || place.area.w <= 0 || place.area.h <= 0) return true;  // nothing shows
+  flush();
+  if (!pictures_.fits(key, place)) {
     std::vector<Clip> oldClips = std::move(clips_);
-    clips_.clear();
-    if (SDL_SetRenderTarget(renderer_, target) != 0) {
-      SDL_DestroyTexture(target);
+    double oldScale = scale_, oldX = offsetX_, oldY = offsetY_;
+    if (!pictures_.begin(key, place, resolution)) {
       clips_ = std::move(oldClips);
       return false;
     }
-    scale_ = k;
-    offsetX_ = -stageRegion.x * k;
-    offsetY_ = -stageRegion.y * k;
+    resolution = std::clamp(resolution, 0.01, 1.0);
+    scale_ = oldScale * resolution;
+    offsetX_ = (oldX - l) * resolution;
+    offsetY_ = (oldY - t) * resolution;
+    // Nothing past the area goes into the picture, so what it shows past it is clear.
+    clips_ = {
+        {true,
+         {(l - oldX) / oldScale, (t - oldY) / oldScale, (r - l) / oldScale, (b - t) / oldScale},
+         {}}};
     applyClipRect();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
     draw();
     flush();
-    std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
-    bool read =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_DestroyTexture(target);
     scale_ = oldScale;
     offsetX_ = oldX;
     offsetY_ = oldY;
     clips_ = std::move(oldClips);
+    bool made = pictures_.finish(blur * oldScale * resolution / 2);
     applyClipRect();
-    if (!read) return false;
-    // The target holds colours already multiplied by alpha: blur that, then go back to
-    // straight alpha for the texture.
-    boxBlur(px, w, h, static_cast<int>(std::lround(blur * k / 2)));
-    // Made smooth at full size here, the picture is drawn pixel for pixel: the same on every
-    // renderer, where a GPU would smooth it and the software renderer show its blocks.
-    int fullW = std::max(1, static_cast<int>(std::ceil(stageRegion.width * oldScale)));
-    int fullH = std::max(1, static_cast<int>(std::ceil(stageRegion.height * oldScale)));
-    if (fullW != w || fullH != h) {
-      px = resized(px, w, h, fullW, fullH);
-      w = fullW;
-      h = fullH;
-    }
-    std::vector<std::uint32_t> rgba(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < rgba.size(); ++i) {
-      std::uint32_t r = px[i * 4], g = px[i * 4 + 1], b = px[i * 4 + 2], a = px[i * 4 + 3];
-      if (a > 0 && a < 255) {
-        r = std::min(255u, r * 255 / a);
-        g = std::min(255u, g * 255 / a);
-        b = std::min(255u, b * 255 / a);
-      }
-      rgba[i] = (r << 24) | (g << 16) | (b << 8) | a;
-    }
-    auto tex = Texture::fromPixels(w, h, rgba.data(), w / stageRegion.width);
-    it = cache_.emplace(key, Cached{tex, stageRegion}).first;
+    if (!made) return false;
   }
-  const Rect& r = it->second.region;
-  Vertex v[4] = {{float(r.x), float(r.y), 0, 0, 0xFFFFFFFFu},
-                 {float(r.right()), float(r.y), 1, 0, 0xFFFFFFFFu},
-                 {float(r.right()), float(r.bottom()), 1, 1, 0xFFFFFFFFu},
-                 {float(r.x), float(r.bottom()), 0, 1, 0xFFFFFFFFu}};
-  int idx[6] = {0, 1, 2, 0, 2, 3};
-  drawTriangles(it->second.texture, v, 4, idx, 6, BlendMode::Normal, TextureSmoothing::Bilinear,
-                false);
+  pictures_.draw(key);
   return true;
 }
 
-void SdlPainter::invalidateCache(const void* key) {
-  auto it = cache_.find(key);
-  if (it == cache_.end()) return;
-  if (batchTexture_ == it->second.texture) flush();
-  cache_.erase(it);
-}
+void SdlPainter::invalidateCache(const void* key) { pictures_.drop(key); }
 
 }  // namespace velora

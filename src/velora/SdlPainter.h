@@ -1,6 +1,7 @@
 #pragma once
-// A Painter over SDL_Renderer: batches triangles into SDL_RenderGeometry calls, clips, blends
-// and keeps the blurred pictures of cached subtrees.
+// A Painter over SDL_Renderer: batches triangles into SDL_RenderGeometry calls, clips and
+// blends; upright quads on the software renderer go to SoftwareCopy, cached subtrees to
+// CachedPictures.
 #include <SDL.h>
 
 #include <cstdint>
@@ -9,7 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "velora/CachedPictures.h"
 #include "velora/Painter.h"
+#include "velora/SoftwareCopy.h"
 
 namespace velora {
 
@@ -50,13 +53,15 @@ class SdlPainter : public Painter {
   // (the software renderer's way for upright quads), since the last reset.
   int geometryCalls() const { return geometryCalls_; }
   int trianglesSubmitted() const { return trianglesSubmitted_; }
-  int rectanglesCopied() const { return rectanglesCopied_; }
+  int rectanglesCopied() const { return copy_.rectanglesCopied(); }
   // Pictures made again at the density they are shown at.
   int picturesMade() const { return picturesMade_; }
   void resetStats() {
-    geometryCalls_ = trianglesSubmitted_ = rectanglesCopied_ = picturesMade_ = 0;
+    geometryCalls_ = trianglesSubmitted_ = picturesMade_ = 0;
+    copy_.resetStats();
   }
-  bool hasCached(const void* key) const { return cache_.count(key) != 0; }
+  bool hasCached(const void* key) const { return pictures_.has(key); }
+  const CachedPictures& cachedPictures() const { return pictures_; }
 
   // A vertex with every attribute as a number, so clipping can interpolate it.
   struct ClipVertex {
@@ -74,10 +79,6 @@ class SdlPainter : public Painter {
     bool isRect;
     Rect rect;
     std::vector<Point> polygon;
-  };
-  struct Cached {
-    std::shared_ptr<Texture> texture;
-    Rect region;
   };
 
   // A texture's pixels as a blend mode needs them on the renderer.
@@ -105,18 +106,6 @@ class SdlPainter : public Painter {
   // false when the renderer can't.
   bool pass(Pixels pixels, SDL_BlendMode mode, SDL_Color (*colour)(SDL_Color));
   void alignTexelsForSoftware(SDL_Texture* texture, bool giveBack);
-  // SDL's software renderer fills and copies upright rectangles many times faster than it
-  // draws triangles. Draws a quad (corners in the order top-left, top-right, bottom-left,
-  // bottom-right) that way when it is such a rectangle in one colour or a gradient along one
-  // side, its texture coordinates upright on whole texels; false leaves it to the triangles.
-  bool copyQuad(const Vertex* quad, BlendMode blend);
-  // A quad whose colour changes over it, made once as pixels of its size on the screen and
-  // then copied: for pictures so shaded and for flat colours shaded from all four corners.
-  bool copyShaded(const Vertex* q, const SDL_Rect& src, const SDL_Rect& dst, BlendMode blend);
-  void dropStaleShades();
-  // One rectangle of pixels in one colour: a fill (no texture) or a tinted copy of src.
-  void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, std::uint32_t rgba,
-                BlendMode blend, int flip);
   void applyClipRect();
   bool clippedAway() const;
   void submit(const std::vector<ClipVertex>& fan);
@@ -161,20 +150,6 @@ class SdlPainter : public Painter {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_Vertex> passVertices_;
-  // Shaded quads made into pixels, by what makes them, kept while they are drawn.
-  struct Shade {
-    const Texture* texture;
-    std::uint64_t version;
-    int sx, sy, sw, sh, w, h;
-    std::uint32_t corners[4];
-    auto operator<=>(const Shade&) const = default;
-  };
-  struct ShadePixels {
-    SDL_Texture* handle = nullptr;
-    std::weak_ptr<Texture> owner;
-    std::uint64_t lastFrame = 0;
-  };
-  std::map<Shade, ShadePixels> shades_;
   // Pictures made at the size they are shown at, by picture and size (width * 65536 + height);
   // made is null while the size has not held.
   struct Redrawn {
@@ -184,15 +159,13 @@ class SdlPainter : public Painter {
   };
   std::map<std::pair<const Texture*, long>, Redrawn> redrawn_;
   std::uint64_t frame_ = 0;
-  // Textures whose colour a copy changed; the triangles want it white again.
-  std::vector<SDL_Texture*> tinted_;
   std::map<std::tuple<const Texture*, Pixels, int>, Variant> variants_;
 
   std::vector<std::weak_ptr<Texture>> uploaded_;
-  std::map<const void*, Cached> cache_;
+  CachedPictures pictures_{renderer_};
+  SoftwareCopy copy_{renderer_};
   int geometryCalls_ = 0;
   int trianglesSubmitted_ = 0;
-  int rectanglesCopied_ = 0;
   int picturesMade_ = 0;
 };
 

@@ -139,6 +139,42 @@ const std::vector<Case>& cases() {
          quad(p, pattern(40, 40), {0, 0, 256, 256}, ~0u, TextureSmoothing::Bilinear, 6.4, 6.4,
               true);
        }},
+      // Shapes of one colour (drawn as rows of pixels by the software renderer), half
+      // transparent where their triangles meet, and one shaded from its corners.
+      {"flatShapes",
+       [](SdlPainter& p) {
+         std::vector<Vertex> v{{128, 128, 0, 0, 0x40c0ffa0}};
+         std::vector<int> idx;
+         for (int i = 0; i <= 24; ++i) {
+           double a = i * 3.14159265 * 2 / 24;
+           v.push_back(
+               {float(128 + 110 * std::cos(a)), float(128 + 90 * std::sin(a)), 0, 0, 0x40c0ffa0});
+           if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+         }
+         p.drawTriangles(nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()),
+                         BlendMode::Normal, TextureSmoothing::Bilinear, false);
+         Vertex t[3] = {
+             {20, 230, 0, 0, 0xff0000ff}, {236, 200, 0, 0, 0x00ff00ff}, {60, 60, 0, 0, 0x0000ff80}};
+         int ti[3] = {0, 1, 2};
+         p.drawTriangles(nullptr, t, 3, ti, 3, BlendMode::Normal, TextureSmoothing::Bilinear,
+                         false);
+       }},
+      // A frozen picture at a quarter of the pixels, stretched smoothly over what shows of it:
+      // the GPU's smoothing and the software renderer's scaled copy differ by a level or two.
+      {"frozenAtAQuarter",
+       [](SdlPainter& p) {
+         int key = 0;
+         p.pushClipRect({0, 16, 256, 200});
+         p.drawCached(&key, {8, 0, 240, 256}, 0.25, 0, [&] {
+           // A picture at four times the pixels it is drawn with in the picture, as the
+           // game's pictures are, and a smooth one scaled.
+           quad(p, pattern(120, 120), {8, 20, 120, 120}, ~0u);
+           quad(p, gradient(80, 80), {136, 20, 100, 100}, ~0u);
+           quad(p, nullptr, {8, 150, 100, 60}, 0xd04000ff);
+           quad(p, nullptr, {140, 150, 100, 60}, 0x2080f080);
+         });
+         p.popClip();
+       }},
       {"cachedBlur",
        [](SdlPainter& p) {
          static int key;

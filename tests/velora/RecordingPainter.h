@@ -24,6 +24,7 @@ class RecordingPainter : public Painter {
   std::vector<std::vector<Point>> clipPolygons;
   bool canCache = true;
   int cachedDrawsMade = 0;
+  std::vector<Rect> cachedRegions;  // the region of each drawCached call
 
   void drawTriangles(const std::shared_ptr<Texture>& texture, const Vertex* v, int vc,
                      const int* idx, int ic, BlendMode blend, TextureSmoothing smoothing,
@@ -40,9 +41,10 @@ class RecordingPainter : public Painter {
     log.push_back("polygon");
   }
   void popClip() override { log.push_back("pop"); }
-  bool drawCached(const void* key, const Rect&, double, double,
+  bool drawCached(const void* key, const Rect& region, double, double,
                   const std::function<void()>& draw) override {
     log.push_back("cached");
+    cachedRegions.push_back(region);
     if (!canCache) return false;
     // Like a real cache: the subtree is drawn only when there is no picture for key yet.
     bool have = false;
@@ -63,6 +65,7 @@ class RecordingPainter : public Painter {
     log.clear();
     clipRects.clear();
     clipPolygons.clear();
+    cachedRegions.clear();
   }
 
  private:

@@ -514,6 +514,95 @@ TEST_F(PainterTest, DisposedTexturesDrawNothing) {
   EXPECT_EQ(rgb(50, 50), 0u);
 }
 
+TEST_F(PainterTest, FlatShapesCoverEachPixelOnceInTheirOrder) {
+  // A square as a fan of four triangles about its centre, half transparent: a pixel on an
+  // edge two triangles share is blended once, like any other. Then a shaded triangle over it.
+  Vertex v[5] = {{50, 50, 0, 0, 0xffffff80},
+                 {20, 20, 0, 0, 0xffffff80},
+                 {80, 20, 0, 0, 0xffffff80},
+                 {80, 80, 0, 0, 0xffffff80},
+                 {20, 80, 0, 0, 0xffffff80}};
+  int fan[12] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+  painter->drawTriangles(nullptr, v, 5, fan, 12, BlendMode::Normal, TextureSmoothing::Bilinear,
+                         false);
+  std::uint32_t half = rgb(30, 50);
+  EXPECT_NEAR(double(half >> 16), 128, 2);
+  for (auto [x, y] : {std::pair{50, 50}, {50, 30}, {35, 35}, {65, 65}, {20, 20}, {79, 79}})
+    EXPECT_EQ(rgb(x, y), half) << x << "," << y;
+  for (auto [x, y] : {std::pair{19, 50}, {80, 50}, {50, 19}, {50, 80}})
+    EXPECT_EQ(rgb(x, y), 0u) << x << "," << y;
+  Vertex shaded[3] = {
+      {0, 0, 0, 0, 0xff0000ff}, {60, 0, 0, 0, 0x0000ffff}, {0, 60, 0, 0, 0x0000ffff}};
+  int tri[3] = {0, 1, 2};
+  painter->drawTriangles(nullptr, shaded, 3, tri, 3, BlendMode::Normal, TextureSmoothing::Bilinear,
+                         false);
+  // Over the square, drawn after it: opaque, mostly blue.
+  EXPECT_GT(rgb(22, 22) & 0xff, 0x90u);
+  EXPECT_LT(rgb(22, 22) >> 16, 0x70u);
+  EXPECT_EQ(rgb(60, 60), half);
+}
+
+TEST_F(PainterTest, CachedPictureHoldsOnlyWhatShowsAtItsResolution) {
+  // Two pixels a unit: a region of 100 x 100 units reaching past a clip of 30 x 20 units.
+  painter->setViewport(2, 0, 0);
+  int key = 0;
+  painter->pushClipRect({10, 10, 30, 20});
+  ASSERT_TRUE(painter->drawCached(&key, {0, 0, 100, 100}, 0.25, 0, [&] {
+    quad(nullptr, {0, 0, 100, 100}, 0x00ff00ff);
+  }));
+  painter->popClip();
+  const auto& pictures = painter->cachedPictures();
+  const auto* place = pictures.placeOf(&key);
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->area.x, 20);
+  EXPECT_EQ(place->area.y, 20);
+  EXPECT_EQ(place->area.w, 60);
+  EXPECT_EQ(place->area.h, 40);
+  // A quarter of those pixels each way, not the whole region nor the full size.
+  EXPECT_EQ(pictures.pixelSize(&key).x, 15);
+  EXPECT_EQ(pictures.pixelSize(&key).y, 10);
+  // Shown stretched over the clip's pixels and nowhere else.
+  EXPECT_EQ(rgb(50, 40), 0x00ff00u);
+  EXPECT_EQ(rgb(10, 10), 0u);
+  EXPECT_EQ(rgb(90, 40), 0u);
+}
+
+TEST_F(PainterTest, CachedPictureGoesOnceAFrameEndsWithoutIt) {
+  int key = 0, draws = 0;
+  auto content = [&] {
+    ++draws;
+    quad(nullptr, {0, 0, 50, 50}, 0xffffffff);
+  };
+  ASSERT_TRUE(painter->drawCached(&key, {0, 0, 50, 50}, 0.5, 0, content));
+  painter->endFrame();
+  // Drawn every frame, it is kept and not drawn again.
+  for (int frame = 0; frame < 3; ++frame) {
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+    ASSERT_TRUE(painter->drawCached(&key, {0, 0, 50, 50}, 0.5, 0, content));
+    painter->endFrame();
+  }
+  EXPECT_EQ(draws, 1);
+  EXPECT_TRUE(painter->hasCached(&key));
+  // A frame without it (the freeze lifted, the object gone) gives its pixels back.
+  painter->beginFrame(0x000000, {0, 0, 100, 100}, 0x000000);
+  painter->endFrame();
+  EXPECT_FALSE(painter->hasCached(&key));
+  EXPECT_EQ(painter->cachedPictures().count(), 0);
+}
+
+TEST_F(PainterTest, CachedPictureIsMadeAgainForANewViewport) {
+  int key = 0, draws = 0;
+  auto content = [&] {
+    ++draws;
+    quad(nullptr, {0, 0, 20, 20}, 0xffffffff);
+  };
+  ASSERT_TRUE(painter->drawCached(&key, {0, 0, 20, 20}, 0.5, 0, content));
+  painter->setViewport(2, 10, 0);  // the window was resized
+  ASSERT_TRUE(painter->drawCached(&key, {0, 0, 20, 20}, 0.5, 0, content));
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(rgb(45, 30), 0xffffffu);
+}
+
 TEST_F(PainterTest, CachedDrawingRunsOnceUntilInvalidatedAndIsBlurred) {
   int key = 0, draws = 0;
   auto content = [&] {

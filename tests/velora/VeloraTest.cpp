@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,35 @@ TEST_F(VeloraTest, CachedBlurKeepsItsPictureUntilCleared) {
   plain.canCache = false;
   v.render(plain);
   EXPECT_EQ(plain.draws.size(), 2u);
+}
+
+TEST_F(VeloraTest, CachedFilterAsksForWhatIsOnTheStageAndLetsItsPictureGo) {
+  // Reaching past the stage's bottom (200 units), as a long list does.
+  auto list = std::make_shared<Quad>(50, 400);
+  list->setPosition(10, 100);
+  v.stage().addChild(list);
+  auto blur = std::make_shared<BlurFilter>(0, 0.25);
+  blur->cache();
+  list->setFilter(blur);
+  RecordingPainter p;
+  v.render(p);
+  v.render(p);
+  EXPECT_EQ(p.cachedDrawsMade, 1);
+  ASSERT_EQ(p.cachedRegions.size(), 2u);
+  EXPECT_EQ(p.cachedRegions[0], (Rect{10, 100, 50, 100}));
+  EXPECT_EQ(p.cachedRegions[1], p.cachedRegions[0]);
+  // The filter taken off: the picture is given up once, and the list is drawn live.
+  list->setFilter(nullptr);
+  p.reset();
+  v.render(p);
+  std::size_t live = p.draws.size();
+  v.render(p);
+  EXPECT_EQ(std::count(p.log.begin(), p.log.end(), "invalidate"), 1);
+  EXPECT_EQ(std::count(p.log.begin(), p.log.end(), "cached"), 0);
+  EXPECT_EQ(p.draws.size(), 2 * live);
+  bool listDrawn = false;
+  for (const auto& d : p.draws) listDrawn = listDrawn || (d.vertices[0].y == 100.0f);
+  EXPECT_TRUE(listDrawn);
 }
 
 }  // namespace

@@ -1,0 +1,184 @@
+#include "velora/CachedPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace velora {
+
+namespace {
+
+// Three box passes each way approximate a gaussian; pixels are premultiplied RGBA.
+void boxBlur(std::vector<std::uint8_t>& px, int w, int h, int radius) {
+  if (radius < 1) return;
+  std::vector<std::uint8_t> tmp(px.size());
+  auto pass = [&](const std::vector<std::uint8_t>& src, std::vector<std::uint8_t>& dst, bool rows) {
+    int lines = rows ? h : w, len = rows ? w : h;
+    int step = rows ? 4 : w * 4;
+    for (int l = 0; l < lines; ++l) {
+      int base = rows ? l * w * 4 : l * 4;
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        auto at = [&](int i) { return src[base + std::clamp(i, 0, len - 1) * step + c]; };
+        for (int i = -radius; i <= radius; ++i) sum += at(i);
+        for (int i = 0; i < len; ++i) {
+          dst[base + i * step + c] = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+          sum += at(i + radius + 1) - at(i - radius);
+        }
+      }
+    }
+  };
+  for (int k = 0; k < 3; ++k) {
+    pass(px, tmp, true);
+    pass(tmp, px, false);
+  }
+}
+
+// Premultiplied pixels to straight alpha. A clear pixel takes the colour of its drawn
+// neighbours, so smoothing between the two fades the colour out instead of darkening it.
+// Returns whether every pixel is opaque.
+bool toStraightAlpha(std::vector<std::uint8_t>& px, int w, int h) {
+  bool opaque = true;
+  for (std::size_t i = 0; i < px.size(); i += 4) {
+    unsigned a = px[i + 3];
+    if (a == 255) continue;
+    opaque = false;
+    if (a == 0) continue;
+    for (int c = 0; c < 3; ++c)
+      px[i + c] = static_cast<std::uint8_t>(std::min(255u, px[i + c] * 255 / a));
+  }
+  if (opaque) return true;
+  std::vector<std::uint8_t> bled = px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+      if (px[i + 3] != 0) continue;
+      unsigned sum[3] = {0, 0, 0}, n = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const std::uint8_t* p = &px[(static_cast<std::size_t>(ny) * w + nx) * 4];
+          if (p[3] == 0) continue;
+          for (int c = 0; c < 3; ++c) sum[c] += p[c];
+          ++n;
+        }
+      if (n)
+        for (int c = 0; c < 3; ++c) bled[i + c] = static_cast<std::uint8_t>(sum[c] / n);
+    }
+  px.swap(bled);
+  return false;
+}
+
+}  // namespace
+
+CachedPictures::~CachedPictures() {
+  if (making_) SDL_DestroyTexture(making_);
+  for (auto& [key, p] : pictures_) SDL_DestroyTexture(p.texture);
+}
+
+bool CachedPictures::fits(const void* key, const Place& place) const {
+  auto it = pictures_.find(key);
+  return it != pictures_.end() && it->second.place == place;
+}
+
+bool CachedPictures::begin(const void* key, const Place& place, double resolution) {
+  if (making_ || place.area.w <= 0 || place.area.h <= 0) return false;
+  resolution = std::clamp(resolution, 0.01, 1.0);
+  int w = std::max(1, static_cast<int>(std::ceil(place.area.w * resolution)));
+  int h = std::max(1, static_cast<int>(std::ceil(place.area.h * resolution)));
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return false;
+  previousTarget_ = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target) != 0) {
+    SDL_DestroyTexture(target);
+    return false;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  making_ = target;
+  makingKey_ = key;
+  made_ = {nullptr, place, w, h, resolution, true};
+  return true;
+}
+
+bool CachedPictures::finish(double blurPixels) {
+  if (!making_) return false;
+  int w = made_.w, h = made_.h;
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+  bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, previousTarget_);
+  SDL_DestroyTexture(making_);
+  making_ = nullptr;
+  if (!read) return false;
+  // The target holds colours already multiplied by alpha: blur that, then go back to straight
+  // alpha for the texture.
+  boxBlur(px, w, h, static_cast<int>(std::lround(blurPixels)));
+  bool opaque = toStraightAlpha(px, w, h);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) return false;
+  SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+  // Opaque, it is copied without blending, which the software renderer does much faster.
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  made_.texture = t;
+  drop(makingKey_);
+  pictures_.emplace(makingKey_, made_);
+  return true;
+}
+
+bool CachedPictures::draw(const void* key) {
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) return false;
+  Picture& p = it->second;
+  p.drawn = true;
+  const SDL_Rect& a = p.place.area;
+  // Each picture pixel covers 1 / resolution output pixels from the area's corner. What lies
+  // past the area's edge in its last ones is clear (nothing was drawn there), so the copy goes
+  // unclipped: the software renderer would move the picture's pixels by a fraction to fit a
+  // clip, the GPU would not.
+  SDL_FRect dst{float(a.x), float(a.y), float(p.w / p.resolution), float(p.h / p.resolution)};
+  SDL_Rect clip;
+  bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) {
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+  return true;
+}
+
+void CachedPictures::drop(const void* key) {
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) return;
+  SDL_DestroyTexture(it->second.texture);
+  pictures_.erase(it);
+}
+
+void CachedPictures::dropUndrawn() {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (it->second.drawn) {
+      it->second.drawn = false;
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.texture);
+    it = pictures_.erase(it);
+  }
+}
+
+SDL_Point CachedPictures::pixelSize(const void* key) const {
+  auto it = pictures_.find(key);
+  return it == pictures_.end() ? SDL_Point{0, 0} : SDL_Point{it->second.w, it->second.h};
+}
+
+const CachedPictures::Place* CachedPictures::placeOf(const void* key) const {
+  auto it = pictures_.find(key);
+  return it == pictures_.end() ? nullptr : &it->second.place;
+}
+
+}  // namespace velora

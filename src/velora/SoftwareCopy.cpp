@@ -1,0 +1,320 @@
+#include "velora/SoftwareCopy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "velora/Texture.h"
+
+namespace velora {
+
+SoftwareCopy::~SoftwareCopy() {
+  for (auto& [k, v] : shades_)
+    if (v.handle) SDL_DestroyTexture(v.handle);
+}
+
+SDL_BlendMode SoftwareCopy::sdlBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Add:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
+    case BlendMode::None:
+      return SDL_BLENDMODE_NONE;
+    default:
+      return SDL_BLENDMODE_BLEND;
+  }
+}
+
+int SoftwareCopy::wholePixel(double edge) { return static_cast<int>(std::floor(edge + 0.5)); }
+
+void SoftwareCopy::untint(SDL_Texture* texture) {
+  if (auto t = std::find(tinted_.begin(), tinted_.end(), texture); t != tinted_.end()) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    tinted_.erase(t);
+  }
+}
+
+void SoftwareCopy::endFrame() {
+  dropStaleShades();
+  ++frame_;
+}
+
+bool SoftwareCopy::copyQuad(const Vertex* q, const Source& source, BlendMode blend,
+                            const Viewport& viewport, const std::function<void()>& beforeDraw) {
+  const bool textured = source.picture != nullptr;
+  const double scale_ = viewport.scale, offsetX_ = viewport.offsetX, offsetY_ = viewport.offsetY;
+  // One colour, or one that changes from top to bottom or from left to right only.
+  bool uniform = q[1].rgba == q[0].rgba && q[2].rgba == q[0].rgba && q[3].rgba == q[0].rgba;
+  bool downwards = !uniform && q[1].rgba == q[0].rgba && q[3].rgba == q[2].rgba;
+  bool across = !uniform && q[2].rgba == q[0].rgba && q[3].rgba == q[1].rgba;
+  // Shaded from all four corners, a picture is made from its own pixels, not a smaller copy.
+  if (!uniform && !downwards && !across && textured && source.halved) return false;
+  // Upright: what a translation and a scale give, mirrored or not.
+  if (q[2].x != q[0].x || q[3].x != q[1].x || q[1].y != q[0].y || q[3].y != q[2].y ||
+      q[1].x == q[0].x || q[2].y == q[0].y)
+    return false;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{0, 0, 0, 0};
+  int flip = SDL_FLIP_NONE;
+  if (textured) {
+    if (q[2].u != q[0].u || q[3].u != q[1].u || q[1].v != q[0].v || q[3].v != q[2].v ||
+        q[1].u == q[0].u || q[2].v == q[0].v)
+      return false;
+    float u0 = std::min(q[0].u, q[1].u), u1 = std::max(q[0].u, q[1].u);
+    float v0 = std::min(q[0].v, q[2].v), v1 = std::max(q[0].v, q[2].v);
+    if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1) return false;
+    texture = source.texture;
+    int tw = source.w, th = source.h;
+    if (!texture) return false;
+    // Whole texels only: a copy can't start inside one.
+    double edges[4] = {u0 * double(tw), v0 * double(th), u1 * double(tw), v1 * double(th)};
+    int whole[4];
+    for (int i = 0; i < 4; ++i) {
+      whole[i] = static_cast<int>(std::lround(edges[i]));
+      if (std::abs(edges[i] - whole[i]) > 1e-3) return false;
+    }
+    src = {whole[0], whole[1], whole[2] - whole[0], whole[3] - whole[1]};
+    if (src.w <= 0 || src.h <= 0) return false;
+    // The texture runs against the corners: the picture is mirrored.
+    if ((q[1].x > q[0].x) != (q[1].u > q[0].u)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((q[2].y > q[0].y) != (q[2].v > q[0].v)) flip |= SDL_FLIP_VERTICAL;
+    if (!uniform && flip != SDL_FLIP_NONE) return false;
+  }
+  // Edges on the nearest whole pixels, as the software triangles have them.
+  double x0 = std::min(q[0].x, q[1].x) * scale_ + offsetX_,
+         x1 = std::max(q[0].x, q[1].x) * scale_ + offsetX_;
+  double y0 = std::min(q[0].y, q[2].y) * scale_ + offsetY_,
+         y1 = std::max(q[0].y, q[2].y) * scale_ + offsetY_;
+  SDL_Rect dst{wholePixel(x0), wholePixel(y0), wholePixel(x1) - wholePixel(x0),
+               wholePixel(y1) - wholePixel(y0)};
+  beforeDraw();
+  if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel
+  if (uniform) {
+    copyRect(texture, src, dst, q[0].rgba, blend, flip);
+    ++rectanglesCopied_;
+    return true;
+  }
+  if ((!downwards && !across) || (texture && !source.halved)) {
+    if (copyShaded(q, textured ? *source.picture : nullptr, src, dst, blend)) {
+      ++rectanglesCopied_;
+      return true;
+    }
+    if (!downwards && !across) return false;
+  }
+  ++rectanglesCopied_;
+  // A gradient: bands of one colour each, that colour taken at the band's pixel centres as a
+  // GPU takes it.
+  bool rows = downwards;
+  std::uint32_t from =
+      rows ? (q[0].y < q[2].y ? q[0].rgba : q[2].rgba) : (q[0].x < q[1].x ? q[0].rgba : q[1].rgba);
+  std::uint32_t to =
+      rows ? (q[0].y < q[2].y ? q[2].rgba : q[0].rgba) : (q[0].x < q[1].x ? q[1].rgba : q[0].rgba);
+  double start = rows ? y0 : x0, length = rows ? y1 - y0 : x1 - x0;
+  int first = rows ? dst.y : dst.x, count = rows ? dst.h : dst.w;
+  auto colourAt = [&](int i) {
+    double f = std::clamp((first + i + 0.5 - start) / length, 0.0, 1.0);
+    std::uint32_t c = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      double a = (from >> shift) & 255, b = (to >> shift) & 255;
+      c |= static_cast<std::uint32_t>(std::lround(a + (b - a) * f)) << shift;
+    }
+    return c;
+  };
+  int srcFirst = rows ? src.y : src.x, srcCount = rows ? src.h : src.w;
+  for (int i = 0; i < count;) {
+    std::uint32_t c = colourAt(i);
+    int end = i + 1;
+    while (end < count && colourAt(end) == c) ++end;
+    SDL_Rect band = dst, part = src;
+    (rows ? band.y : band.x) = first + i;
+    (rows ? band.h : band.w) = end - i;
+    if (texture) {
+      // The texels that fall on these pixels.
+      int s0 = static_cast<int>(std::lround(double(i) * srcCount / count));
+      int s1 = static_cast<int>(std::lround(double(end) * srcCount / count));
+      if (s1 <= s0) s1 = std::min(srcCount, s0 + 1), s0 = s1 - 1;
+      (rows ? part.y : part.x) = srcFirst + s0;
+      (rows ? part.h : part.w) = s1 - s0;
+    }
+    copyRect(texture, part, band, c, blend, SDL_FLIP_NONE);
+    i = end;
+  }
+  return true;
+}
+
+bool SoftwareCopy::copyShaded(const Vertex* q, const std::shared_ptr<Texture>& picture,
+                              const SDL_Rect& src, const SDL_Rect& dst, BlendMode blend) {
+  if (!(q[1].x > q[0].x) || !(q[2].y > q[0].y)) return false;  // mirrored: the triangles
+  SDL_Surface* pixels = picture ? picture->surface() : nullptr;
+  if (picture && (!pixels || pixels->w != picture->pixelWidth())) return false;
+  Shade key{picture.get(),
+            picture ? picture->version() : 0,
+            src.x,
+            src.y,
+            src.w,
+            src.h,
+            dst.w,
+            dst.h,
+            {q[0].rgba, q[1].rgba, q[2].rgba, q[3].rgba}};
+  ShadePixels& made = shades_[key];
+  if (!made.handle) {
+    std::vector<std::uint8_t> px(static_cast<size_t>(dst.w) * dst.h * 4);
+    auto channel = [&](int corner, int shift) { return double((q[corner].rgba >> shift) & 255); };
+    for (int y = 0; y < dst.h; ++y) {
+      // The colour at each pixel's centre; the nearest texel.
+      double fy = (y + 0.5) / dst.h;
+      const std::uint8_t* row = nullptr;
+      if (pixels)
+        row = static_cast<const std::uint8_t*>(pixels->pixels) +
+              (src.y + static_cast<int>(fy * src.h)) * pixels->pitch;
+      for (int x = 0; x < dst.w; ++x) {
+        double fx = (x + 0.5) / dst.w;
+        std::uint8_t* out = &px[(static_cast<size_t>(y) * dst.w + x) * 4];
+        const std::uint8_t* texel =
+            row ? row + (src.x + static_cast<int>(fx * src.w)) * 4 : nullptr;
+        for (int c = 0; c < 4; ++c) {
+          int shift = 24 - 8 * c;
+          // Within each of the quad's two triangles, as a GPU shades them: the top-left one
+          // from its corners 0, 1, 2, the bottom-right one from 3, 2, 1.
+          double v = fx + fy <= 1
+                         ? channel(0, shift) + (channel(1, shift) - channel(0, shift)) * fx +
+                               (channel(2, shift) - channel(0, shift)) * fy
+                         : channel(3, shift) + (channel(2, shift) - channel(3, shift)) * (1 - fx) +
+                               (channel(1, shift) - channel(3, shift)) * (1 - fy);
+          if (texel) v = v * texel[c] / 255;
+          out[c] = static_cast<std::uint8_t>(std::lround(v));
+        }
+      }
+    }
+    made.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    dst.w, dst.h);
+    if (!made.handle) {
+      shades_.erase(key);
+      return false;
+    }
+    SDL_UpdateTexture(made.handle, nullptr, px.data(), dst.w * 4);
+    if (picture) made.owner = picture;
+  }
+  made.lastFrame = frame_;
+  SDL_SetTextureBlendMode(made.handle, sdlBlend(blend));
+  SDL_RenderCopy(renderer_, made.handle, nullptr, &dst);
+  return true;
+}
+
+void SoftwareCopy::dropStaleShades() {
+  // Kept one frame unused, so what blinks or moves in and out is not made again each time.
+  std::erase_if(shades_, [this](auto& entry) {
+    bool stale = entry.second.lastFrame + 1 < frame_ ||
+                 (entry.first.texture && entry.second.owner.expired());
+    if (stale && entry.second.handle) SDL_DestroyTexture(entry.second.handle);
+    return stale;
+  });
+}
+
+void SoftwareCopy::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                            std::uint32_t rgba, BlendMode blend, int flip) {
+  Uint8 cr = rgba >> 24, cg = (rgba >> 16) & 255, cb = (rgba >> 8) & 255, ca = rgba & 255;
+  if (ca == 0 && blend != BlendMode::None) return;  // see-through
+  SDL_BlendMode mode = sdlBlend(blend);
+  if (!texture) {
+    // Opaque over anything is a plain fill, which SDL does without blending each pixel.
+    if (ca == 255 && blend == BlendMode::Normal) mode = SDL_BLENDMODE_NONE;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, cr, cg, cb, ca);
+    SDL_RenderFillRect(renderer_, &dst);
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, mode);
+  // SDL's software triangles sample the nearest texel whatever the smoothing; so does this.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(texture, cr, cg, cb);
+  SDL_SetTextureAlphaMod(texture, ca);
+  if ((cr & cg & cb & ca) != 255 &&
+      std::find(tinted_.begin(), tinted_.end(), texture) == tinted_.end())
+    tinted_.push_back(texture);
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+  else
+    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+}
+
+namespace {
+// The pixels of a triangle on each row, those whose centres lie inside it (left and top edges
+// in, right and bottom out, so triangles sharing an edge never both take a pixel), as rows of
+// rectangles; rows alike one under the other are one rectangle.
+void spans(const SDL_Vertex* t, std::vector<SDL_Rect>& out) {
+  auto yOf = [&](int i) { return double(t[i].position.y); };
+  auto xOf = [&](int i) { return double(t[i].position.x); };
+  double top = std::min({yOf(0), yOf(1), yOf(2)}), bottom = std::max({yOf(0), yOf(1), yOf(2)});
+  int y0 = static_cast<int>(std::ceil(top - 0.5)), y1 = static_cast<int>(std::ceil(bottom - 0.5));
+  std::size_t first = out.size();
+  for (int y = y0; y < y1; ++y) {
+    double c = y + 0.5, l = 1e30, r = -1e30;
+    for (int e = 0; e < 3; ++e) {
+      int a = e, b = (e + 1) % 3;
+      double ya = yOf(a), yb = yOf(b);
+      if (ya == yb || c < std::min(ya, yb) || c >= std::max(ya, yb)) continue;
+      double x = xOf(a) + (xOf(b) - xOf(a)) * (c - ya) / (yb - ya);
+      l = std::min(l, x);
+      r = std::max(r, x);
+    }
+    int x0 = static_cast<int>(std::ceil(l - 0.5)), x1 = static_cast<int>(std::ceil(r - 0.5));
+    if (x1 <= x0) continue;
+    if (out.size() > first) {
+      SDL_Rect& last = out.back();
+      if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y) {
+        ++last.h;
+        continue;
+      }
+    }
+    out.push_back({x0, y, x1 - x0, 1});
+  }
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+}  // namespace
+
+void SoftwareCopy::fillTriangles(const SDL_Vertex* flat, std::size_t count, SDL_BlendMode mode) {
+  // SDL's software renderer tests every pixel of a triangle's bounding box, and a shape's
+  // long thin triangles each span most of it; rows of one colour are filled many times
+  // faster. Triangles shaded from their corners stay triangles. The order is kept.
+  bool fills =
+      mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_ADD;
+  std::size_t n = count / 3, i = 0;
+  while (i < n) {
+    const SDL_Vertex* t = &flat[i * 3];
+    bool one = fills && sameColour(t[0].color, t[1].color) && sameColour(t[0].color, t[2].color);
+    std::size_t end = i + 1;
+    if (one) {
+      rows_.clear();
+      spans(t, rows_);
+      for (; end < n; ++end) {
+        const SDL_Vertex* u = &flat[end * 3];
+        if (!sameColour(u[0].color, t[0].color) || !sameColour(u[1].color, t[0].color) ||
+            !sameColour(u[2].color, t[0].color))
+          break;
+        spans(u, rows_);
+      }
+      const SDL_Color& c = t[0].color;
+      SDL_SetRenderDrawBlendMode(
+          renderer_, c.a == 255 && mode == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : mode);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      if (!rows_.empty())
+        SDL_RenderFillRects(renderer_, rows_.data(), static_cast<int>(rows_.size()));
+    } else {
+      for (; end < n; ++end) {
+        const SDL_Vertex* u = &flat[end * 3];
+        if (fills && sameColour(u[0].color, u[1].color) && sameColour(u[0].color, u[2].color))
+          break;
+      }
+      SDL_RenderGeometry(renderer_, nullptr, t, static_cast<int>((end - i) * 3), nullptr, 0);
+    }
+    i = end;
+  }
+}
+
+}  // namespace velora

@@ -1,0 +1,92 @@
+#pragma once
+// SDL's software renderer fills and copies upright rectangles many times faster than it draws
+// triangles: quads that are such rectangles, and flat shapes as rows of pixels, go that way.
+#include <SDL.h>
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "velora/Painter.h"
+
+namespace velora {
+
+class SoftwareCopy {
+ public:
+  explicit SoftwareCopy(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SoftwareCopy();
+  SoftwareCopy(const SoftwareCopy&) = delete;
+  SoftwareCopy& operator=(const SoftwareCopy&) = delete;
+
+  // What the quads of one draw are copied from: nothing for flat colour; else the picture, the
+  // renderer's texture of its pixels (null when there is none) and that texture's size
+  // without its margin, and whether those pixels are a copy averaged down.
+  struct Source {
+    const std::shared_ptr<Texture>* picture = nullptr;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    bool halved = false;
+  };
+  // Stage units to output pixels: pixel = unit * scale + offset.
+  struct Viewport {
+    double scale = 1, offsetX = 0, offsetY = 0;
+  };
+
+  // Draws a quad (corners in the order top-left, top-right, bottom-left, bottom-right) as a
+  // rectangle when it is one in one colour or a gradient along one side, its texture
+  // coordinates upright on whole texels; false leaves it to the triangles. beforeDraw runs
+  // before anything is drawn, so what was batched before it is drawn first.
+  bool copyQuad(const Vertex* quad, const Source& source, BlendMode blend, const Viewport& viewport,
+                const std::function<void()>& beforeDraw);
+  // Draws untextured triangles (count vertices, three a triangle, on whole pixels); runs of
+  // one colour as rows of pixels, the rest as triangles, in their order.
+  void fillTriangles(const SDL_Vertex* flat, std::size_t count, SDL_BlendMode mode);
+  // Gives a texture a copy tinted its own colours back, for the triangles.
+  void untint(SDL_Texture* texture);
+  // Drops the shaded pixels not drawn since the frame before.
+  void endFrame();
+
+  // Rectangles copied or filled instead of triangles since the last reset.
+  int rectanglesCopied() const { return rectanglesCopied_; }
+  void resetStats() { rectanglesCopied_ = 0; }
+
+  static SDL_BlendMode sdlBlend(BlendMode mode);
+  // The pixel an edge at this position falls on: a pixel is covered when its centre is inside.
+  static int wholePixel(double edge);
+
+ private:
+  // A quad whose colour changes over it, made once as pixels of its size on the screen and
+  // then copied: for pictures so shaded and for flat colours shaded from all four corners.
+  bool copyShaded(const Vertex* q, const std::shared_ptr<Texture>& picture, const SDL_Rect& src,
+                  const SDL_Rect& dst, BlendMode blend);
+  void dropStaleShades();
+  // One rectangle of pixels in one colour: a fill (no texture) or a tinted copy of src.
+  void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, std::uint32_t rgba,
+                BlendMode blend, int flip);
+
+  SDL_Renderer* renderer_;
+  std::uint64_t frame_ = 0;
+  int rectanglesCopied_ = 0;
+  // Textures whose colour a copy changed; the triangles want it white again.
+  std::vector<SDL_Texture*> tinted_;
+  std::vector<SDL_Rect> rows_;
+  // Shaded quads made into pixels, by what makes them, kept while they are drawn.
+  struct Shade {
+    const Texture* texture;
+    std::uint64_t version;
+    int sx, sy, sw, sh, w, h;
+    std::uint32_t corners[4];
+    auto operator<=>(const Shade&) const = default;
+  };
+  struct ShadePixels {
+    SDL_Texture* handle = nullptr;
+    std::weak_ptr<Texture> owner;
+    std::uint64_t lastFrame = 0;
+  };
+  std::map<Shade, ShadePixels> shades_;
+};
+
+}  // namespace velora
