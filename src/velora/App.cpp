@@ -97,6 +97,11 @@ int App::run(const std::function<void(Velora&)>& onStart,
     std::fprintf(stderr, "can't start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  // The software renderer's frames go to the window as they are, not through a GL texture:
+  // that would load the GL libraries and pay a GL present per frame for nothing.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && SDL_strcasecmp(driver, "software") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = std::make_unique<Window>();
   window_->window = SDL_CreateWindow(
       options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
@@ -110,8 +115,10 @@ int App::run(const std::function<void(Velora&)>& onStart,
   window_->renderer =
       SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   window_->vsync = window_->renderer != nullptr;
-  if (!window_->renderer)
+  if (!window_->renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!window_->renderer) {
     std::fprintf(stderr, "can't make a renderer: %s\n", SDL_GetError());
     window_.reset();
