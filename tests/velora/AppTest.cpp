@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <csignal>
+#include <iterator>
 
 #include "velora/App.h"
 #include "velora/Stage.h"
@@ -18,8 +20,45 @@ TEST(AppKeyCodes, SdlKeysMapToTheCodesTheGameReads) {
     EXPECT_EQ(velora::App::keyCodeOf(c.sdl), c.code) << c.sdl;
 }
 
+namespace {
+
+// SDL leaves a signal alone that the process inherited as ignored, as a job started in the
+// background by a shell inherits SIGINT; the test needs both handled the default way and
+// unblocked, and puts back what it found.
+class DefaultSignals {
+ public:
+  DefaultSignals() {
+    sigset_t both;
+    sigemptyset(&both);
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+      sigaddset(&both, kSignals[i]);
+      sigaction(kSignals[i], &dfl, &saved_[i]);
+    }
+    sigprocmask(SIG_UNBLOCK, &both, &savedMask_);
+  }
+  ~DefaultSignals() {
+    sigprocmask(SIG_SETMASK, &savedMask_, nullptr);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+      sigaction(kSignals[i], &saved_[i], nullptr);
+  }
+  DefaultSignals(const DefaultSignals&) = delete;
+  DefaultSignals& operator=(const DefaultSignals&) = delete;
+
+  static constexpr int kSignals[] = {SIGTERM, SIGINT};
+
+ private:
+  struct sigaction saved_[std::size(kSignals)]{};
+  sigset_t savedMask_{};
+};
+
+}  // namespace
+
 TEST(AppQuit, SigtermEndsTheLoopAndOnQuitRunsWhileTheFrameworkStands) {
-  for (int sig : {SIGTERM, SIGINT}) {
+  DefaultSignals signals;
+  for (int sig : DefaultSignals::kSignals) {
     SCOPED_TRACE(sig);
     velora::App app;
     int frames = 0;
