@@ -125,7 +125,7 @@ MarketPanel::MarketPanel(engine::Informator& informator, ResourceStorage& resour
   if (std::string(Main::versionType) == Main::PLAY_MARKET)
     aUnicalItems_.push_back(std::make_shared<unical::VideoAd>(
         CARD_WIDTH, starsCounter, adsDirector, rewardPanel_.get(), informator_, moneyCounter_));
-  aUnicalItems_.push_back(std::make_shared<unical::RateGame>(MAIN_WIDTH, starsCounter));
+  aUnicalItems_.push_back(std::make_shared<unical::RateGame>(MAIN_WIDTH));
   aUnicalItems_.push_back(std::make_shared<unical::BestPrice>(CARD_WIDTH, kBestPriceStars,
                                                               starsCounter, sound, informator_));
   aUnicalItems_.push_back(std::make_shared<unical::OldMusic>(CARD_WIDTH, kOldMusicStars,

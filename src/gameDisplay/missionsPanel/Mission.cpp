@@ -32,7 +32,6 @@ constexpr double kPictureBox = 44;
 constexpr double kTextX = 62;
 constexpr double kTop = 9;
 constexpr double kRightEdge = 10;
-constexpr double kPrizeGap = 15;
 constexpr double kStarHeight = 14;
 constexpr std::uint32_t kDescriptionColor = 0x5A5A5A;
 constexpr std::uint32_t kMoneyColor = 0x3DAE2B;
@@ -170,13 +169,13 @@ void Mission::placeRight(velora::DisplayObject& object, double width) {
 }
 
 std::shared_ptr<velora::Sprite> Mission::makePrizeLine(const std::string& money, int stars,
-                                                       const std::string& xp) {
+                                                       const std::string& xp, double starGap) {
   auto line = std::make_shared<velora::Sprite>();
   line->setTouchable(false);
   double x = 0;
   auto moneyText = lineText(money, AppFonts::MONEY_AND_STARS_FONT, 14, kMoneyColor);
   line->addChild(moneyText);
-  x = moneyText->width() + kPrizeGap;
+  x = moneyText->width() + starGap;
   auto star = std::make_shared<velora::Image>(MissionAssets::tStar);
   star->setScale(kStarHeight / star->height());
   star->setPosition(x, (moneyText->height() - kStarHeight) / 2 - 1);
@@ -188,7 +187,7 @@ std::shared_ptr<velora::Sprite> Mission::makePrizeLine(const std::string& money,
   x = starsText->x() + starsText->width();
   if (!xp.empty()) {
     auto xpText = lineText(xp, AppFonts::XP_FONT, 13, kXpColor);
-    xpText->setPosition(x + kPrizeGap, (moneyText->height() - xpText->height()) / 2);
+    xpText->setPosition(x + PRIZE_GAP, (moneyText->height() - xpText->height()) / 2);
     line->addChild(xpText);
   }
   return line;

@@ -81,6 +81,9 @@ class Mission : public PanelItem, public engine::storageSystem::IWithDataArray {
                          const std::string& title, std::shared_ptr<velora::Texture> picture,
                          std::uint32_t color);
 
+  // The star icon of the prize line; null before the line is made.
+  const velora::DisplayObject* starIcon() const { return starIcon_.get(); }
+
  protected:
   void sendComplete() { dispatchEventWith(COMPLETE); }
   void sendReceivePrize() { dispatchEventWith(RECEIVE_PRIZE); }
@@ -94,9 +97,12 @@ class Mission : public PanelItem, public engine::storageSystem::IWithDataArray {
   void changeRowTexts(const std::string& title, const std::string& description);
   // Stretches the background to end at bottom and centres the picture and the right column.
   void fitRow(double bottom);
-  // A centred money / star / XP line; the star icon is kept for the star flight.
+  // Units between the money and the star icon, and between the stars and the XP.
+  static constexpr double PRIZE_GAP = 15;
+  // A money / star / XP line, starGap between the money and the star icon; the star icon is
+  // kept for the star flight.
   std::shared_ptr<velora::Sprite> makePrizeLine(const std::string& money, int stars,
-                                                const std::string& xp);
+                                                const std::string& xp, double starGap = PRIZE_GAP);
   // The Ok button at the right of the row, made on first need; taps call onOkTouched.
   void showOkButton();
   void hideOkButton();

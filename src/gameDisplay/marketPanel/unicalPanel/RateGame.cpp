@@ -9,8 +9,7 @@
 
 namespace gameDisplay::marketPanel::unicalPanel {
 
-RateGame::RateGame(double width, engine::Counter& stars) : UnicalBasis(width, ID, SHIFT) {
-  (void)stars;
+RateGame::RateGame(double width) : UnicalBasis(width, ID, SHIFT) {
   changeBack(0xFCBE17);
   changeIcon(velora::PictureCache::get("iUnicalRate", 1.0, 2.0), 0.5);
   changeTitle(engine::utils::Utf8Text::toUpper(AppStrings::rateGameTitle.toString()), 0xFFFFFF);

@@ -1,10 +1,7 @@
 #pragma once
-// The rate item: opens the game's page in the outside app store, free, on every tap.
+// The rate item: opens the game's page in the outside app store, free, on every tap: it
+// neither takes nor gives stars.
 #include "gameDisplay/marketPanel/unicalPanel/UnicalBasis.h"
-
-namespace engine {
-class Counter;
-}
 
 namespace gameDisplay::marketPanel::unicalPanel {
 
@@ -13,7 +10,7 @@ class RateGame : public UnicalBasis {
   static constexpr const char* ID = "RateGame";
   static constexpr double SHIFT = 6;
 
-  RateGame(double width, engine::Counter& stars);
+  explicit RateGame(double width);
 
   platform::StoreValue getDataArray() const override;
   void setDataArray(const platform::StoreValue& array) override;

@@ -54,15 +54,12 @@ void Puzzle::create() {
       tile->addEventListener(NumberView::TOUCH, this, &Puzzle::onTileTouched);
   }
 
-  // Money ends at the middle of the row and the stars start there.
-  auto prize =
-      makePrizeLine("$ " + LargeNumbers::getLargeString(prizeMoney_, "M"), prizeStars_, "");
+  // Money ends at the middle of the row and the stars start there, half the gap either side.
+  auto prize = makePrizeLine("$ " + LargeNumbers::getLargeString(prizeMoney_, "M"), prizeStars_, "",
+                             MIDDLE_GAP);
   const double prizeY = tilesY + NumberView::HEIGHT + 3;
   const double moneyWidth = prize->getChildAt(0)->width();
-  prize->setPosition(std::round(width_ / 2 - moneyWidth - 6), prizeY);
-  // The star icon and its number move to start at the middle.
-  for (int i = 1; i < prize->numChildren(); ++i)
-    prize->getChildAt(i)->setX(prize->getChildAt(i)->x() - 15 + 12);
+  prize->setPosition(std::round(width_ / 2 - moneyWidth - MIDDLE_GAP / 2), prizeY);
   addChild(prize);
   fitRow(prizeY + prize->height() + 10);
 

@@ -13,6 +13,9 @@ class NumberView;
 
 class Puzzle : public Mission {
  public:
+  // Units between the money prize and the star icon, centred on the row's middle.
+  static constexpr double MIDDLE_GAP = 12;
+
   Puzzle(std::string id, double width, engine::Counter& money, engine::Counter& stars,
          engine::gameFeatures::notificationDirector::NotificationDirector& banners,
          std::string code, engine::gameFeatures::animations::ExpansionAndMoving& burst);

@@ -152,7 +152,7 @@ TEST_F(StarShopItemsTest, TheMusicPlayerStepsTracksOnlyWhileMusicIsOn) {
 TEST_F(StarShopItemsTest, TheRateButtonOpensTheStorePageOnEveryTapAndChangesNothing) {
   auto browser = std::make_shared<platform::RecordingUrlOpener>();
   platform::Url::setOpener(browser);
-  auto rate = item<unical::RateGame>(255, stars);
+  auto rate = item<unical::RateGame>(255);
   stars.setNumber(7);
   tapCentre(rate->getButton());
   tapCentre(rate->getButton());

@@ -112,5 +112,24 @@ TEST_F(PuzzleTest, ShowsItsPrizeWithMoneyWrittenWhole) {
   EXPECT_EQ(p->getTiles().size(), 4u);
 }
 
+TEST_F(PuzzleTest, TheMoneyPrizeEndsAtTheMiddleAndTheStarsStartThere) {
+  for (double prize : {500.0, 50000.0, 2.5e9}) {
+    SCOPED_TRACE(prize);
+    auto p = std::make_shared<Puzzle>("em3", 255, money, stars, *banners, "6170", *burst);
+    p->setTexts("Puzzleman", "Think and enter the code.", MissionAssets::picture("iMissionPuzzle"),
+                0x63BD21);
+    p->setPrize(prize, 20);
+    p->create();
+    const velora::DisplayObject* star = p->starIcon();
+    ASSERT_NE(star, nullptr);
+    // The money is the first text of the star's line.
+    const velora::Rect moneyBox = star->parent()->getChildAt(0)->getBounds(p.get());
+    const velora::Rect starBox = star->getBounds(p.get());
+    const double middle = 255.0 / 2, half = Puzzle::MIDDLE_GAP / 2;
+    EXPECT_NEAR(moneyBox.x + moneyBox.width, middle - half, 0.5);
+    EXPECT_NEAR(starBox.x, middle + half, 0.5);
+  }
+}
+
 }  // namespace
 }  // namespace missiontest
