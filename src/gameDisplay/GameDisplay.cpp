@@ -227,7 +227,7 @@ void GameDisplay::onCreate() {
   // The bank page: the bottom bar shows and hides it.
   bankPanel_ = std::make_shared<BankPanel>(*money_, *informator_, w, h);
 
-  // The market page; the appointment grid joins it once the game screen builds one.
+  // The market page; its manager cards open the appointment grid made above.
   marketPanel_ = std::make_shared<MarketPanel>(
       *informator_, *resources_, *money_, *managers_, managerInstallerPanel_.get(), w, h,
       *salesStatistics_, *soundController_, *notifications_, popUpText_.get(), *stars_,
