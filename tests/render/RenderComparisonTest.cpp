@@ -20,7 +20,7 @@ using velora::RendererKind;
 
 namespace {
 
-// At 540 x 960 window pixels; the bottom bar's buttons sit at y 930.
+// Each scene stands by itself; the steps play on from there.
 struct SceneCase {
   const char* name;
   const char* scene;
@@ -31,10 +31,10 @@ void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 const SceneCase kScenes[] = {
     {"gameThreeSecondsIn", "game", {Step::wait(3000)}},
     {"unlockCaptions", "businesses", {Step::wait(500)}},
-    {"bankPage", "bank", {Step::wait(500), Step::tap(162, 930), Step::wait(800)}},
-    {"marketPage", "market", {Step::wait(1500), Step::tap(270, 930), Step::wait(800)}},
-    {"magazinePage", "vorbis", {Step::wait(500), Step::tap(378, 930), Step::wait(800)}},
-    {"missionsPage", "missions", {Step::wait(3000)}},
+    {"bankPage", "bank", {}},
+    {"marketPage", "market", {}},
+    {"magazinePage", "vorbis", {}},
+    {"missionsPage", "missions", {}},
     {"businessCard", "businessCard", {Step::wait(800)}},
     {"settings", "settings", {Step::wait(800)}},
     {"threeGifts", "gifts", {Step::wait(800)}},

@@ -6,32 +6,24 @@
 #include "engine/ui/stackScroll/StackScroll.h"
 #include "gameDisplay/GameDisplay.h"
 #include "gameDisplay/MissionsPanel.h"
-#include "velora/Timer.h"
+#include "shot/GameScenes.h"
 
 namespace shot {
 
-void MissionsScene::build(velora::Velora& v) { open(v, 0); }
+SceneRegistry::Scene MissionsScene::main() { return open(0); }
 
-void MissionsScene::buildAdditional(velora::Velora& v) { open(v, 0.3); }
+SceneRegistry::Scene MissionsScene::additional() { return open(0.3); }
 
-void MissionsScene::open(velora::Velora& v, double scroll) {
-  Main::start(v);
-  static velora::Timer open(300, 0);
-  open.removeEventListeners();
-  open.on(velora::Timer::TIMER, [scroll](velora::Event&) {
-    auto* game = gameDisplay::GameDisplay::instance;
-    if (!game || !game->getInformator()) return;
-    open.stop();
-    // Some play: wood produced, the first thousand earned.
-    game->getInformator()->changeValue("woodForAllTime", 1250);
-    game->getMoney()->addSome(1000);
-    for (int i = 0; i < game->numChildren(); ++i)
-      if (auto* page = dynamic_cast<gameDisplay::MissionsPanel*>(game->getChildAt(i))) {
-        page->show();
-        if (scroll > 0) page->getList().setPosition(scroll);
-      }
-  });
-  open.start();
+SceneRegistry::Scene MissionsScene::open(double scroll) {
+  return {[](velora::Velora& v) { Main::start(v); },
+          [scroll](gameDisplay::GameDisplay& game, velora::Velora& v) {
+            // Some play: wood produced, the first thousand earned.
+            game.getInformator()->changeValue("woodForAllTime", 1250);
+            game.getMoney()->addSome(1000);
+            GameScenes::tapBottomButton(game, v, GameScenes::MISSIONS);
+            if (scroll > 0) game.getMissionsPanel()->getList().setPosition(scroll);
+          },
+          GameScenes::PAGE_OPENS_MS};
 }
 
 }  // namespace shot

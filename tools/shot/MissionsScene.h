@@ -1,19 +1,17 @@
 #pragma once
-// The missions page over the game: the player card, chains in progress, a prize awaiting.
-namespace velora {
-class Velora;
-}
+// The missions page after some play, opened from the bottom bar.
+#include "shot/SceneRegistry.h"
 
 namespace shot {
 
 class MissionsScene {
  public:
-  static void build(velora::Velora& v);
+  static SceneRegistry::Scene main();
   // The same page scrolled down to the additional missions and a puzzle.
-  static void buildAdditional(velora::Velora& v);
+  static SceneRegistry::Scene additional();
 
  private:
-  static void open(velora::Velora& v, double scroll);
+  static SceneRegistry::Scene open(double scroll);
 };
 
 }  // namespace shot

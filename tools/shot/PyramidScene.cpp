@@ -73,7 +73,7 @@ void PyramidScene::build(velora::Velora& v) {
   tapOn(v, play, play.getWidth() / 2, play.getHeight() / 2);
 
   // Once the cells have fallen in, one cell of each lower row is opened (never a zero).
-  static velora::Timer open(1500, 1);
+  static velora::Timer open(OPENS_MS, 1);
   open.removeEventListeners();
   open.on(velora::Timer::TIMER, [&v, panel = std::weak_ptr(w->panel)](velora::Event&) {
     auto p = panel.lock();

@@ -8,7 +8,11 @@ namespace shot {
 
 class PyramidScene {
  public:
-  // A 40 % bid played; after 1.5 s two cells are opened; "--tap" more cells or "Get prize".
+  // The cells fall in and two cells are opened this long after the build.
+  static constexpr double OPENS_MS = 1500;
+  // Played before the picture: the opened cells' reveal and the prize's count have ended.
+  static constexpr double OPENED_MS = OPENS_MS + 1000;
+  // A 40 % bid played and two cells opened; "--tap" more cells or "Get prize".
   static void build(velora::Velora& v);
 };
 

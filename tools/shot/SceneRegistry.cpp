@@ -1,20 +1,9 @@
 #include "shot/SceneRegistry.h"
 
-#include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "Main.h"
-#include "engine/Counter.h"
-#include "engine/Informator.h"
-#include "engine/storageSystem/Data.h"
-#include "gameDisplay/BankPanel.h"
-#include "gameDisplay/GameDisplay.h"
-#include "gameDisplay/InformatorNames.h"
-#include "gameDisplay/MiningPanel.h"
-#include "gameDisplay/ResourceStorage.h"
-#include "gameDisplay/ResourceTypes.h"
 #include "gameDisplay/VorbisPanel.h"
 #include "shot/AdsSheet.h"
 #include "shot/BusinessCardScene.h"
@@ -24,6 +13,7 @@
 #include "shot/FilmsScene.h"
 #include "shot/FontSheet.h"
 #include "shot/FrameScene.h"
+#include "shot/GameScenes.h"
 #include "shot/MainPanelScene.h"
 #include "shot/ManagersScene.h"
 #include "shot/MissionsScene.h"
@@ -32,116 +22,68 @@
 #include "shot/SettingsScene.h"
 #include "shot/StoryScene.h"
 #include "shot/WidgetSheet.h"
-#include "velora/Clock.h"
+#include "velora/Stage.h"
 #include "velora/TestScene.h"
-#include "velora/Timer.h"
+#include "velora/Velora.h"
 
 namespace shot {
 
 namespace {
 
-// Starts the game and, once its screen is built, sets it up for the picture.
-void startGameThen(velora::Velora& v, std::function<void(gameDisplay::GameDisplay&)> setUp) {
-  Main::start(v);
-  static std::unique_ptr<velora::Timer> poll;
-  poll = std::make_unique<velora::Timer>(300, 0);
-  poll->on(velora::Timer::TIMER, [setUp = std::move(setUp)](velora::Event&) {
-    auto* game = gameDisplay::GameDisplay::instance;
-    if (!game || !game->isCreated()) return;
-    poll->stop();
-    setUp(*game);
-  });
-  poll->start();
+using Scene = SceneRegistry::Scene;
+
+// A scene that is whatever build makes, after settleMs.
+Scene drawn(SceneRegistry::Builder build, double settleMs = 0) {
+  return {std::move(build), nullptr, settleMs};
 }
 
 struct Table {
   Table() {
-    // Every issue out and the magazine open on issue k; --tap the story away first.
     for (int k = 1; k <= gameDisplay::VorbisPanel::ISSUES; ++k)
-      scenes["vorbisIssue" + std::to_string(k)] = [k](velora::Velora& v) {
-        startGameThen(v, [k](gameDisplay::GameDisplay& game) {
-          auto& vorbis = *game.getVorbisPanel();
-          vorbis.onStop();
-          engine::storageSystem::Data allOut("n5");
-          allOut.putNumber("journalVersion", gameDisplay::VorbisPanel::ISSUES - 1);
-          vorbis.onRestore(allOut);
-          vorbis.onStart();
-          vorbis.goToCover(k - 1);
-          vorbis.show();
-        });
-      };
+      scenes["vorbisIssue" + std::to_string(k)] = GameScenes::vorbisIssue(k);
   }
-  std::map<std::string, SceneRegistry::Builder> scenes{
-      {"game", [](velora::Velora& v) { Main::start(v); }},
+  std::map<std::string, Scene> scenes{
+      // The game as a player first sees it, the mentor's story included.
+      {"game", drawn([](velora::Velora& v) { Main::start(v); })},
       // The framework's own sheet, laid out on a canvas of its own.
-      {"test",
-       [](velora::Velora& v) {
+      {"test", drawn([](velora::Velora& v) {
          v.stage().setStageSize(540, 960);
          velora::TestScene::build(v);
-       }},
-      {"ads", AdsSheet::build},
-      {"controls", ControlsSheet::build},
-      {"consent", ConsentScene::build},
-      {"fonts", FontSheet::build},
-      {"frame", FrameScene::build},
-      {"managers", ManagersScene::buildCards},
-      {"managerGrid", ManagersScene::buildGrid},
-      {"businessCard", BusinessCardScene::build},
-      {"businesses", BusinessesScene::buildNewGame},
-      {"businessesRunning", BusinessesScene::buildRunning},
-      {"upgradeAnims", BusinessesScene::buildUpgradeAnims},
-      {"shops", BusinessesScene::buildShops},
-      {"shopsInList", BusinessesScene::buildShopsInList},
-      {"mainPanel", MainPanelScene::build},
-      {"missions", MissionsScene::build},
-      // The game as it starts; --tap the magazine button, then the strip's buttons.
-      {"vorbis", [](velora::Velora& v) { Main::start(v); }},
-      {"missionsAdditional", MissionsScene::buildAdditional},
-      {"pyramid", PyramidScene::build},
-      {"films", FilmsScene::buildStudio},
-      {"filmCreator", FilmsScene::buildCreator},
-      {"pictures", PictureSheet::build},
-      {"picturesLarge", PictureSheet::buildLargePictures},
-      {"iconsLarge", PictureSheet::buildLargeIcons},
-      {"upgradePictures", PictureSheet::buildUpgradePictures},
-      {"settings", SettingsScene::buildSettings},
-      {"story", StoryScene::buildSpeech},
-      {"storyBonus", StoryScene::buildBonus},
-      {"gifts", SettingsScene::buildGifts},
-      {"widgets", WidgetSheet::build},
-      // The game with a stock of goods; --wait past a second for the offers, then --tap the
-      // market button and the tabs.
-      {"market",
-       [](velora::Velora& v) {
-         startGameThen(v, [](gameDisplay::GameDisplay& game) {
-           using RT = gameDisplay::ResourceTypes;
-           auto& stock = *game.getResourceStorage();
-           stock.addResource(RT::WOOD, 640);
-           stock.addResource(RT::TIMBER, 85);
-           stock.addResource(RT::METAL, 12.5);
-         });
-       }},
-      // The game with an income and two loans taken; --tap the bank button to open the page.
-      {"bank",
-       [](velora::Velora& v) {
-         startGameThen(v, [](gameDisplay::GameDisplay& game) {
-           game.getInformator()->changeValue(gameDisplay::InformatorNames::PROFIT_IN_SEC, 180);
-           auto& bank = *game.getBankPanel();
-           bank.getBank().refreshOffers();
-           bank.getBank().takeCredit(2);
-           bank.getBank().takeCredit(0);
-         });
-       }},
-      // The crypto exchange opened, with money, one coin bought and the prices walking; --wait
-      // some seconds so the monitors fill.
-      {"mining", [](velora::Velora& v) {
-         startGameThen(v, [](gameDisplay::GameDisplay& game) {
-           game.getMoney()->setNumber(2.4e6);
-           auto& mining = *game.getMiningPanel();
-           mining.getContract(1).touch();
-           mining.show();
-         });
-       }}};
+       })},
+      {"ads", drawn(AdsSheet::build)},
+      {"controls", drawn(ControlsSheet::build)},
+      {"consent", drawn(ConsentScene::build)},
+      {"fonts", drawn(FontSheet::build)},
+      {"frame", drawn(FrameScene::build)},
+      {"managers", drawn(ManagersScene::buildCards)},
+      {"managerGrid", drawn(ManagersScene::buildGrid)},
+      {"businessCard", drawn(BusinessCardScene::build)},
+      {"businesses", drawn(BusinessesScene::buildNewGame)},
+      {"businessesRunning", drawn(BusinessesScene::buildRunning)},
+      {"upgradeAnims", drawn(BusinessesScene::buildUpgradeAnims)},
+      {"shops", drawn(BusinessesScene::buildShops)},
+      {"shopsInList", drawn(BusinessesScene::buildShopsInList)},
+      {"mainPanel", drawn(MainPanelScene::build)},
+      {"missions", MissionsScene::main()},
+      {"missionsAdditional", MissionsScene::additional()},
+      {"vorbis", GameScenes::vorbis()},
+      // The cells fall in, then one of each lower row is opened.
+      {"pyramid", drawn(PyramidScene::build, PyramidScene::OPENED_MS)},
+      {"films", drawn(FilmsScene::buildStudio)},
+      {"filmCreator", drawn(FilmsScene::buildCreator)},
+      {"pictures", drawn(PictureSheet::build)},
+      {"picturesLarge", drawn(PictureSheet::buildLargePictures)},
+      {"iconsLarge", drawn(PictureSheet::buildLargeIcons)},
+      {"upgradePictures", drawn(PictureSheet::buildUpgradePictures)},
+      {"settings", drawn(SettingsScene::buildSettings)},
+      {"story", StoryScene::speech()},
+      {"storyBonus", StoryScene::bonus()},
+      {"gifts", drawn(SettingsScene::buildGifts)},
+      {"widgets", drawn(WidgetSheet::build)},
+      {"market", GameScenes::market()},
+      {"starShopReward", GameScenes::starShopReward()},
+      {"bank", GameScenes::bank()},
+      {"mining", GameScenes::mining()}};
   std::string defaultName = "game";
 };
 Table& table() {
@@ -150,13 +92,13 @@ Table& table() {
 }
 }  // namespace
 
-void SceneRegistry::add(const std::string& name, Builder build) {
-  table().scenes[name] = std::move(build);
+void SceneRegistry::add(const std::string& name, Scene scene) {
+  table().scenes[name] = std::move(scene);
 }
 
-SceneRegistry::Builder SceneRegistry::find(const std::string& name) {
+const SceneRegistry::Scene* SceneRegistry::find(const std::string& name) {
   auto it = table().scenes.find(name);
-  return it == table().scenes.end() ? Builder{} : it->second;
+  return it == table().scenes.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> SceneRegistry::names() {

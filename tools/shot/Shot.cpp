@@ -8,8 +8,11 @@
 #include "Main.h"
 #include "engine/appStringsSystem/AppStringsControl.h"
 #include "engine/appStringsSystem/Languages.h"
+#include "engine/gameFeatures/director/Director.h"
+#include "gameDisplay/BottomPanel.h"
 #include "gameDisplay/GameDisplay.h"
 #include "kel/utils/StageSizeCalculator.h"
+#include "platform/AdNetwork.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/FakeHttp.h"
@@ -19,6 +22,7 @@
 #include "shot/SceneRegistry.h"
 #include "velora/App.h"
 #include "velora/Screenshot.h"
+#include "velora/Stage.h"
 #include "velora/Velora.h"
 
 namespace shot {
@@ -26,13 +30,15 @@ namespace shot {
 using engine::appStringsSystem::AppStringsControl;
 
 std::unique_ptr<Shot> Shot::open(const Options& options, std::string& error) {
-  auto build = SceneRegistry::find(options.scene);
-  if (!build) {
+  const SceneRegistry::Scene* scene = SceneRegistry::find(options.scene);
+  if (!scene) {
     error = "no scene " + options.scene;
     return nullptr;
   }
   std::unique_ptr<Shot> s(new Shot);
   s->options_ = options;
+  s->ads_ = platform::AdNetwork::setFactory(nullptr);
+  platform::AdNetwork::setFactory(s->ads_);
   // A shot shows a fresh run in its language, never touches the player's saves and is silent.
   platform::PersistentStore::setDefault(std::make_shared<platform::MemoryStore>());
   platform::Audio::setDefault(std::make_shared<platform::SilentAudio>());
@@ -56,17 +62,40 @@ std::unique_ptr<Shot> Shot::open(const Options& options, std::string& error) {
   }
   s->clock_.makeCurrent();
   s->velora_ = std::make_unique<velora::Velora>(w, h, options.windowW, options.windowH, &s->clock_);
-  build(*s->velora_);
+  scene->build(*s->velora_);
   s->frames(1);
   // A scene that starts the app is built once the game screen stands, as a player first sees
   // it; the consent form, where it is shown, stops it.
   constexpr int MAX_START_FRAMES = 180;
+  auto* game = gameDisplay::GameDisplay::instance;
   for (int i = 0; i < MAX_START_FRAMES && Main::velora == s->velora_.get(); ++i) {
-    auto* game = gameDisplay::GameDisplay::instance;
+    game = gameDisplay::GameDisplay::instance;
     if (game && game->isCreated()) break;
     s->frames(1);
   }
+  if (scene->setUp) {
+    if (!game || !game->isCreated() || Main::velora != s->velora_.get()) {
+      error = "the game screen of scene " + options.scene + " did not come up";
+      return nullptr;
+    }
+    if (auto* mentor = game->getDirector()) mentor->setVisible(false);
+    // The start's notices rise over the bottom bar and go; the page a scene opens is then
+    // not covered by them.
+    constexpr int MAX_NOTICE_FRAMES = 600;
+    for (int i = 0; i < MAX_NOTICE_FRAMES && game->getBottomPanel()->getCloud(); ++i) s->frames(1);
+    scene->setUp(*game, *s->velora_);
+  }
+  s->clock_.advance(scene->settleMs);
   return s;
+}
+
+void Shot::tapOn(velora::Velora& v, const velora::DisplayObject& o) {
+  const velora::Rect b = o.getBounds(&v.stage());
+  const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+  v.touchDownAt(x, y);
+  velora::Clock::current().advance(TAP_FRAMES * velora::Clock::FRAME_MS);
+  v.touchUpAt(x, y);
+  velora::Clock::current().advance(velora::Clock::FRAME_MS);
 }
 
 Shot::~Shot() {
@@ -77,6 +106,7 @@ Shot::~Shot() {
   platform::Http::setDefault(nullptr);
   platform::PersistentStore::setDefault(nullptr);
   platform::Device::overrideLanguage("");
+  platform::AdNetwork::setFactory(std::move(ads_));
 }
 
 void Shot::frames(int n) {

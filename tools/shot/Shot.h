@@ -6,14 +6,16 @@
 #include <string>
 #include <utility>
 
+#include "platform/AdNetwork.h"
 #include "velora/Clock.h"
 #include "velora/Offscreen.h"
 
 struct SDL_Surface;
 
 namespace velora {
+class DisplayObject;
 class Velora;
-}
+}  // namespace velora
 
 namespace shot {
 
@@ -56,6 +58,9 @@ class Shot {
   Shot& operator=(const Shot&) = delete;
 
   void play(const Step& step);
+  // Taps the middle of o as a finger does, holding TAP_FRAMES frames on the current clock:
+  // for scenes that open their own pages.
+  static void tapOn(velora::Velora& v, const velora::DisplayObject& o);
   // The frame as the window shows it now (the caller frees it); null, with SDL's error set,
   // when it can't be drawn.
   SDL_Surface* render(velora::RendererKind kind);
@@ -67,6 +72,8 @@ class Shot {
 
   Options options_;
   velora::Clock clock_;
+  // The ad network the caller had; a scene may script its own.
+  platform::AdNetwork::Factory ads_;
   std::unique_ptr<velora::Velora> velora_;
 };
 

@@ -1,19 +1,17 @@
 #pragma once
 // The mentor's story over the game: his first speech, or the bonus question.
-namespace velora {
-class Velora;
-}
+#include "shot/SceneRegistry.h"
 
 namespace shot {
 
 class StoryScene {
  public:
-  static void buildSpeech(velora::Velora& v);
+  static SceneRegistry::Scene speech();
   // --tap the "No" or "Yes" button to see the answer with its stars.
-  static void buildBonus(velora::Velora& v);
+  static SceneRegistry::Scene bonus();
 
  private:
-  static void open(velora::Velora& v, bool bonus);
+  static SceneRegistry::Scene open(bool bonus);
 };
 
 }  // namespace shot
