@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/utils/FiniteAmounts.h"
+
 namespace engine {
 
 void Counter::setNumber(double n) {
@@ -11,7 +13,7 @@ void Counter::setNumber(double n) {
 
 void Counter::addSome(double n) {
   if (!(n > 0) || !std::isfinite(n)) return;
-  number_ += n;
+  number_ = utils::finiteSum(number_, n);
   dispatchEventWith(NUMBER_CHANGED);
 }
 

@@ -15,7 +15,8 @@ class Counter : public velora::EventDispatcher {
   // Sends the event also when n equals the current number.
   void setNumber(double n);
   double getNumber() const { return number_; }
-  // Amounts of 0 or less, and non-finite ones, change nothing and send nothing.
+  // Amounts of 0 or less, and non-finite ones, change nothing and send nothing. The number stays
+  // finite: a sum past the largest double stays at it.
   void addSome(double n);
   // All or nothing: spends n only when the whole amount is there. A negative or non-finite n
   // spends nothing and gives false, so a spend can never add money.

@@ -6,6 +6,7 @@
 #include "engine/Counter.h"
 #include "engine/Informator.h"
 #include "engine/storageSystem/SavedNumbers.h"
+#include "engine/utils/FiniteAmounts.h"
 #include "engine/utils/Rounding.h"
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/InformatorNames.h"
@@ -20,6 +21,8 @@
 
 namespace gameDisplay {
 
+using engine::utils::finiteProduct;
+using engine::utils::finiteSum;
 using engine::utils::nearest;
 using engine::utils::nearestTenth;
 using IN = InformatorNames;
@@ -107,9 +110,9 @@ void Business::updateTimeTotal() {
 }
 
 void Business::updateProfitTotal() {
-  profitTotal_ = profit_Number_ * (1 + managerProfitScill_ / 100);
+  profitTotal_ = finiteProduct(profit_Number_, 1 + managerProfitScill_ / 100);
   const double v = informator_.getNumber(IN::ACTIVATORS_PROFIT_MULT);
-  if (v != 0) profitTotal_ *= v;
+  if (v != 0) profitTotal_ = finiteProduct(profitTotal_, v);
   dispatchEventWith(PROFIT_AND_COSTS_CHANGED);
 }
 
@@ -189,7 +192,7 @@ void Business::addProductionPercent(double p) {
 }
 
 void Business::onCompleteProduction(double n) {
-  const double amount = profitTotal_ * n;
+  const double amount = finiteProduct(profitTotal_, n);
   if (profitType_ == ResourceTypes::MONEY)
     money_.addSome(amount);
   else
@@ -254,17 +257,17 @@ void Business::onUpgradeTouch() {
     }
     const double f = 1 + businessPercent_ / 100;
     businessPercent_ = std::max(endBusinessPercent_, businessPercent_ - BP_change_);
-    profit_Number_ *= f;
-    for (double& a : aResources_) a *= f;
+    profit_Number_ = finiteProduct(profit_Number_, f);
+    for (double& a : aResources_) a = finiteProduct(a, f);
     updateProfitTotal();
-    upgradeCost_ *= 1 + upgradePercent_ / 100;
+    upgradeCost_ = finiteProduct(upgradeCost_, 1 + upgradePercent_ / 100);
     upgradePercent_ = std::max(endUpgradePercent_, upgradePercent_ - UP_change_);
     if (last) updateValuesWM(true);
     simpleUpgrNum_ += 1;
     if (simpleUpgrNum_ >= nearest(simpleUpgrForSuper_)) {
       lastUpgradeType_ = SUPER_UPGRADE_TYPE;
       simpleUpgrNum_ = 0;
-      simpleUpgrForSuper_ *= 1 + SUFS_increasePercent_ / 100;
+      simpleUpgrForSuper_ = finiteProduct(simpleUpgrForSuper_, 1 + SUFS_increasePercent_ / 100);
       superUpgrNum_ += 1;
       level_ += 1;
       starPrize_ = 1;
@@ -351,7 +354,7 @@ void Business::decreaseTime(double percent) {
 }
 
 void Business::increaseProfit(double percent) {
-  profit_Number_ *= 1 + percent / 100;
+  profit_Number_ = finiteProduct(profit_Number_, 1 + percent / 100);
   updateProfitTotal();
 }
 
@@ -368,9 +371,9 @@ void Business::updateValuesWM(bool announce) {
   double p = upgradePercent_;
   double sum = c;
   for (int i = 1; i < m; ++i) {
-    c *= 1 + p / 100;
+    c = finiteProduct(c, 1 + p / 100);
     p = std::max(endUpgradePercent_, p - UP_change_);
-    sum += c;
+    sum = finiteSum(sum, c);
   }
   upgradeCostWM_ = sum;
   double b = 1 + businessPercent_ / 100;
@@ -416,10 +419,14 @@ bool Business::isTimeBoost() const {
   return v != 0 && v != 1;
 }
 
-double Business::getAverageProfit() const { return mIsLocked_ ? 0 : profitTotal_ / time_; }
+double Business::getAverageProfit() const {
+  return mIsLocked_ ? 0 : engine::utils::finiteAmount(profitTotal_ / time_);
+}
 
 double Business::getAverageDollarProfit() const {
-  return mIsLocked_ ? 0 : profitTotal_ * ResourceCosts::getCost(profitType_) / timeTotal_;
+  return mIsLocked_ ? 0
+                    : engine::utils::finiteAmount(profitTotal_ *
+                                                  ResourceCosts::getCost(profitType_) / timeTotal_);
 }
 
 // ---- saved form ----

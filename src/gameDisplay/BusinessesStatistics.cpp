@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Informator.h"
+#include "engine/utils/FiniteAmounts.h"
 #include "gameDisplay/Business.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/ResourceCosts.h"
@@ -61,7 +62,9 @@ void BusinessesStatistics::update() {
   }
   double sum = 0;
   for (auto* b : businesses_)
-    sum += b->getAverageProfit() * ResourceCosts::getCost(b->getProfitType());
+    sum = engine::utils::finiteSum(
+        sum, engine::utils::finiteProduct(b->getAverageProfit(),
+                                          ResourceCosts::getCost(b->getProfitType())));
   informator_.changeValue(IN::PROFIT_IN_SEC, sum);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/storageSystem/SavedNumbers.h"
 #include "engine/ui/AnimButton.h"
 #include "engine/ui/CanvasExtended.h"
+#include "engine/utils/FiniteAmounts.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/MathExtended.h"
 #include "engine/utils/NumberText.h"
@@ -304,7 +305,7 @@ void PyramidPanel::onRestore(const engine::storageSystem::Data& data) {
   numWins_ = std::min(savedNumber(data, "numWins", numWins_), numGames_);
   averageMultiplier_ = savedNumber(data, "averageMultiplier", averageMultiplier_);
   const double stake = savedNumber(data, BID_IN_PLAY, 0);
-  if (std::isfinite(money_.getNumber() + stake)) money_.addSome(stake);
+  money_.addSome(stake);
 }
 
 // ---- the game ----
@@ -342,7 +343,7 @@ void PyramidPanel::onPlayTap() {
 
   moves_ = 0;
   multiplier_ = 1;
-  prize_ = engine::utils::nearest(bid_ * multiplier_);
+  prize_ = engine::utils::nearest(engine::utils::finiteProduct(bid_, multiplier_));
   showPrize();
 }
 
@@ -367,7 +368,7 @@ void PyramidPanel::onItemTap(int index) {
   ++moves_;
   isFirstGame_ = false;
   multiplier_ *= item.getMultiplier();
-  prize_ = engine::utils::nearest(bid_ * multiplier_);
+  prize_ = engine::utils::nearest(engine::utils::finiteProduct(bid_, multiplier_));
   showPrize();
   if (multiplier_ == 0) {
     clock_.removeTweens(&shownMultiplier_);

@@ -1,5 +1,6 @@
 #include "gameDisplay/ResourceStatistics.h"
 
+#include "engine/utils/FiniteAmounts.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/ResourceTypes.h"
 
@@ -39,7 +40,7 @@ void ResourceStatistics::onResourcesChanged() {
   for (std::size_t i = 0; i < GOODS; ++i) {
     const double cur = storage_.getResourceInfo(kGoods[i].type);
     if (cur > aPrevResNums_[i]) {
-      aAllTimeResNums_[i] += cur - aPrevResNums_[i];
+      aAllTimeResNums_[i] = engine::utils::finiteSum(aAllTimeResNums_[i], cur - aPrevResNums_[i]);
       informator_.changeValue(kGoods[i].name, aAllTimeResNums_[i]);
     }
     aPrevResNums_[i] = cur;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/storageSystem/SavedNumbers.h"
+#include "engine/utils/FiniteAmounts.h"
 
 namespace gameDisplay {
 
@@ -20,10 +21,10 @@ int ResourceStorage::indexOf(const std::string& type) const {
 void ResourceStorage::addResource(const std::string& type, double amount) {
   const int i = indexOf(type);
   if (i >= 0) {
-    aResources_[i] += amount;
+    aResources_[i] = engine::utils::finiteSum(aResources_[i], amount);
   } else {
     aResourcesTypes_.push_back(type);
-    aResources_.push_back(amount);
+    aResources_.push_back(engine::utils::finiteAmount(amount));
     dispatchEventWith(NEW_RESOURCE_ADDED);
   }
   dispatchEventWith(RESOURCES_CHANGED);

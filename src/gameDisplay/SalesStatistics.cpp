@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/storageSystem/SavedNumbers.h"
+#include "engine/utils/FiniteAmounts.h"
 #include "gameDisplay/InformatorNames.h"
 #include "gameDisplay/ResourceTypes.h"
 
@@ -12,7 +13,7 @@ using engine::storageSystem::Data;
 
 void SalesStatistics::addDealOfSale(const std::string& resourceType, double amount) {
   if (resourceType != ResourceTypes::WOOD) return;
-  soldWood_allTime_ += amount;
+  soldWood_allTime_ = engine::utils::finiteSum(soldWood_allTime_, amount);
   informator_.changeValue(InformatorNames::SOLD_WOOD_FOR_ALL_TIME, soldWood_allTime_);
 }
 

@@ -44,6 +44,18 @@ TEST_F(CounterTest, AddSomeIgnoresNonPositiveAndNonFiniteAmounts) {
   EXPECT_EQ(events, 1);
 }
 
+TEST_F(CounterTest, ASumPastTheLargestNumberStaysAtIt) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  for (double start : {1e308, 1.7e308, kMax}) {
+    counter.setNumber(start);
+    counter.addSome(1e308);
+    EXPECT_EQ(counter.getNumber(), kMax) << "start = " << start;
+  }
+  // Spending from the ceiling works as from any other amount.
+  EXPECT_TRUE(counter.getSome(1e308));
+  EXPECT_EQ(counter.getNumber(), kMax - 1e308);
+}
+
 TEST_F(CounterTest, GetSomeSpendsAllOrNothing) {
   struct Case {
     double amount;

@@ -47,6 +47,12 @@ TEST_F(ResourceStorageTest, NewKindIsAnnouncedBeforeTheChange) {
             (std::vector<std::string>{ResourceTypes::WOOD, ResourceTypes::METAL}));
 }
 
+TEST_F(ResourceStorageTest, AStockPastTheLargestNumberStaysAtIt) {
+  stock.addResource(ResourceTypes::WOOD, 1.7e308);
+  stock.addResource(ResourceTypes::WOOD, 1e308);
+  EXPECT_EQ(stock.getResourceInfo(ResourceTypes::WOOD), std::numeric_limits<double>::max());
+}
+
 TEST_F(ResourceStorageTest, TakingIsAllOrNothing) {
   EXPECT_FALSE(stock.getResource(ResourceTypes::WOOD, 11));
   EXPECT_FALSE(stock.getResource(ResourceTypes::WOOD, std::nan("")));

@@ -6,6 +6,7 @@
 #include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
+#include "engine/utils/FiniteAmounts.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/AdsDirector.h"
@@ -121,7 +122,7 @@ void MiniGame3cup::onGiftTouch(velora::Event& e) {
   if (!gift || !touch.getTouch(gift, velora::TouchPhase::Ended)) return;
   if (prizeReceived_) return;
   gift->open();
-  const double reward = money_.getNumber() * gift->getValue() / 100;
+  const double reward = engine::utils::finiteProduct(money_.getNumber(), gift->getValue()) / 100;
   tfAmount_->setText("$ " + engine::utils::LargeNumbers::getLargeString(reward));
   result_->setVisible(true);
   money_.addSome(reward);

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "engine/Counter.h"
 #include "engine/ui/CanvasExtended.h"
+#include "engine/utils/FiniteAmounts.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
 #include "engine/utils/Rounding.h"
@@ -184,7 +185,7 @@ void CryptoContract::buy() {
 void CryptoContract::sell() {
   const double price = cryptocurrency_.getCost();
   lastOperation_ = SELL_OPERATION;
-  lastOperationAmount_ = num_ * price;
+  lastOperationAmount_ = engine::utils::finiteProduct(num_, price);
   lastOperationMult_ = engine::utils::nearestTenth(price / buyCost_);
   moneyCounter_.addSome(lastOperationAmount_);
   num_ = 0;

@@ -406,8 +406,7 @@ TEST_F(PyramidPanelTest, ASavedBidInPlayThatIsNoAmountGivesNothingBack) {
   struct Case {
     double money, stake;
   };
-  for (const Case c : {Case{500, std::nan("")}, Case{500, -300}, Case{500, inf}, Case{500, -inf},
-                       Case{1e308, 1e308}}) {
+  for (const Case c : {Case{500, std::nan("")}, Case{500, -300}, Case{500, inf}, Case{500, -inf}}) {
     SCOPED_TRACE(c.stake);
     money.setNumber(c.money);
     Data hostile("n13", {PyramidPanel::BID_IN_PLAY}, {c.stake});
@@ -415,6 +414,11 @@ TEST_F(PyramidPanelTest, ASavedBidInPlayThatIsNoAmountGivesNothingBack) {
     panel->onRestore(hostile);
     EXPECT_EQ(money.getNumber(), c.money);
   }
+  // A bid that would take the money past the largest number leaves it there, finite.
+  money.setNumber(1e308);
+  freshPanel();
+  panel->onRestore(Data("n13", {PyramidPanel::BID_IN_PLAY}, {1e308}));
+  EXPECT_EQ(money.getNumber(), std::numeric_limits<double>::max());
 }
 
 TEST_F(PyramidPanelTest, ARecordWithoutTheAverageMultiplierRestoresItAsZero) {

@@ -5,6 +5,7 @@
 #include "AppFonts.h"
 #include "AppStrings.h"
 #include "engine/ui/CanvasExtended.h"
+#include "engine/utils/FiniteAmounts.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/NumberText.h"
 #include "engine/utils/Rounding.h"
@@ -39,7 +40,7 @@ Distributor::Takings Distributor::computeTakings(double s, double b, double a) {
   t.week2 = t.week1 * s / 8.5;
   t.week3 = t.week1 * s / 10;
   if (std::isnan(s)) t.week2 = t.week3 = 0;
-  t.boxOffice = t.week1 + t.week2 + t.week3;
+  t.boxOffice = engine::utils::finiteSum(engine::utils::finiteSum(t.week1, t.week2), t.week3);
   t.maxMoney = 4 * b;
   if (t.week1 > t.maxMoney) t.maxMoney = 2 * t.week1;
   if (t.week2 > t.week1) t.maxMoney = 2 * t.week2;

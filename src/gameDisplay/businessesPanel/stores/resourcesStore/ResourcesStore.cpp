@@ -13,6 +13,7 @@
 #include "engine/ui/PressButtonWithText.h"
 #include "engine/ui/TouchDispetcher.h"
 #include "engine/utils/Destroyer.h"
+#include "engine/utils/FiniteAmounts.h"
 #include "engine/utils/LargeNumbers.h"
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/ResourceCosts.h"
@@ -32,6 +33,8 @@ namespace gameDisplay::businessesPanel::stores::resourcesStore {
 using engine::ui::PressButton;
 using engine::ui::PressButtonWithText;
 using engine::ui::TouchDispetcher;
+using engine::utils::finiteProduct;
+using engine::utils::finiteSum;
 using engine::utils::LargeNumbers;
 using platform::StoreList;
 using platform::StoreValue;
@@ -359,10 +362,11 @@ void ResourcesStore::updateUpgradeCost() {
   profitInSec_ = 0;
   profitInSecWPP_ = 0;
   for (std::size_t i = 0; i < aResources_.size(); ++i) {
-    profitInSec_ += aResourcesCosts_[i] * aResourcesNums_[i];
-    profitInSecWPP_ += aResourcesCostsWPP_[i] * aResourcesNumsWPP_[i];
+    profitInSec_ = finiteSum(profitInSec_, finiteProduct(aResourcesCosts_[i], aResourcesNums_[i]));
+    profitInSecWPP_ =
+        finiteSum(profitInSecWPP_, finiteProduct(aResourcesCostsWPP_[i], aResourcesNumsWPP_[i]));
   }
-  upgradeCost_ = TIME_FOR_UPGRADE_COST * profitInSec_;
+  upgradeCost_ = finiteProduct(TIME_FOR_UPGRADE_COST, profitInSec_);
   tfUpgradeCost_->setText(AppStrings::forText.toString() + " $ " + money(upgradeCost_));
   tfProfit_->setText("$ " + money(profitInSecWPP_));
   perSec_->setX(tfProfit_->x() + tfProfit_->width() + 2);
@@ -386,8 +390,8 @@ void ResourcesStore::onTimer() {
   for (std::size_t i = 0; i < aResources_.size(); ++i) {
     const double a = aResourcesNumsWPP_[i], c = aResourcesCostsWPP_[i];
     if (!stock_.getResource(aResources_[i], a)) continue;
-    money_.addSome(a * c);
-    showPopUpText(a * c, static_cast<double>(i) * 0.5);
+    money_.addSome(finiteProduct(a, c));
+    showPopUpText(finiteProduct(a, c), static_cast<double>(i) * 0.5);
   }
 }
 
