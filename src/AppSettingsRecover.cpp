@@ -1,11 +1,29 @@
 #include "AppSettingsRecover.h"
 
+#include <algorithm>
+
 #include "AppSettings.h"
+#include "AppStrings.h"
+#include "engine/storageSystem/SavedTexts.h"
 
 using engine::storageSystem::Data;
 
 namespace {
-std::string textOrEmpty(const std::string* text) { return text ? *text : std::string(); }
+
+// A version text, valid and short; "" when absent.
+std::string versionOrEmpty(const std::string* text) {
+  return text ? engine::storageSystem::textIn(*text, engine::storageSystem::MAX_SAVED_TEXT)
+              : std::string();
+}
+
+// One of the game's languages, else "" (none chosen).
+std::string languageOrNone(const std::string* code) {
+  if (!code || std::find(AppStrings::aLangs.begin(), AppStrings::aLangs.end(), *code) ==
+                   AppStrings::aLangs.end())
+    return "";
+  return *code;
+}
+
 }  // namespace
 
 void AppSettingsRecover::onStore(Data& data) {
@@ -23,6 +41,6 @@ void AppSettingsRecover::onRestore(const Data& data) {
   // Exact comparison: the saved double comes back bit for bit.
   if (version != 1 && version != 1.1) return;
   AppSettings::consentIsObtained = data.getBoolean("consentIsObtained");
-  AppSettings::obtainedConsentVersion = textOrEmpty(data.getString("obtainedConsentVersion"));
-  if (version == 1.1) AppSettings::customLang = textOrEmpty(data.getString("customLang"));
+  AppSettings::obtainedConsentVersion = versionOrEmpty(data.getString("obtainedConsentVersion"));
+  if (version == 1.1) AppSettings::customLang = languageOrNone(data.getString("customLang"));
 }

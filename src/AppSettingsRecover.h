@@ -5,6 +5,8 @@
 class AppSettingsRecover : public engine::storageSystem::IStoreObject {
  public:
   void onStore(engine::storageSystem::Data& data) override;
-  // Reads by the record's data version: 1 has the consent fields, 1.1 also the language.
+  // Reads by the record's data version: 1 has the consent fields, 1.1 also the language. The
+  // consent version keeps 16 characters of valid UTF-8; a language that is not one of the
+  // game's reads as none chosen.
   void onRestore(const engine::storageSystem::Data& data) override;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/Informator.h"
 #include "engine/storageSystem/Data.h"
+#include "gameDisplay/BunnyIds.h"
 #include "gameDisplay/InformatorNames.h"
 
 namespace gameDisplay {
@@ -45,9 +46,12 @@ void BunnyCollector::onRestore(const engine::storageSystem::Data& data) {
   if (const auto* saved = data.getArray(A_TOUCHED_BUNNIES))
     for (const auto& v : *saved) {
       const std::string* id = v.string();
-      // Only ids count; a repeat would count one bunny twice.
-      if (!id || std::find(aTouchedBunnies_.begin(), aTouchedBunnies_.end(), *id) !=
-                     aTouchedBunnies_.end())
+      // Only the game's bunnies count; a repeat would count one bunny twice.
+      if (!id ||
+          std::find(BunnyIds::PLACES.begin(), BunnyIds::PLACES.end(), *id) ==
+              BunnyIds::PLACES.end() ||
+          std::find(aTouchedBunnies_.begin(), aTouchedBunnies_.end(), *id) !=
+              aTouchedBunnies_.end())
         continue;
       aTouchedBunnies_.push_back(*id);
       found.emplace_back(*id);

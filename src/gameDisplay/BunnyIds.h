@@ -12,6 +12,9 @@ class BunnyIds {
   static inline const std::string BANK_PANEL = "bankPanel";
   static inline const std::string PYRAMID_PANEL = "pyramidPanel";
   static inline const std::string SETTINGS_PANEL = "settingsPanel";
+  // Every bunny, by its place.
+  static inline const std::array<std::string, 5> PLACES = {END_PANEL, BANK_TITLE_PANEL, BANK_PANEL,
+                                                           PYRAMID_PANEL, SETTINGS_PANEL};
 
   // The picture kinds a bunny can be drawn in.
   static inline const std::string NIGHT = "night";

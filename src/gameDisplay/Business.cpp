@@ -6,6 +6,7 @@
 #include "engine/Counter.h"
 #include "engine/Informator.h"
 #include "engine/storageSystem/SavedNumbers.h"
+#include "engine/storageSystem/SavedTexts.h"
 #include "engine/utils/FiniteAmounts.h"
 #include "engine/utils/Rounding.h"
 #include "engine/utils/Utf8Text.h"
@@ -473,7 +474,7 @@ void Business::setDataArray(const platform::StoreValue& array) {
   if (const bool* locked = (*a)[1].boolean()) mIsLocked_ = *locked;
   if (a->size() < 3) return;
   if (const std::string* name = (*a)[2].string()) {
-    customName_ = engine::utils::Utf8Text::prefix(*name, MAX_NAME_LENGTH);
+    customName_ = engine::storageSystem::textIn(*name, MAX_NAME_LENGTH);
     if (manager_) manager_->changeBusinessName(getName());
   }
   if (a->size() < 4) return;

@@ -1,5 +1,6 @@
 #include "gameDisplay/PlayerInfo.h"
 
+#include "engine/storageSystem/SavedTexts.h"
 #include "engine/utils/Utf8Text.h"
 
 namespace gameDisplay {
@@ -29,8 +30,11 @@ void PlayerInfo::onStore(Data& data) {
 }
 
 void PlayerInfo::onRestore(const Data& data) {
-  if (const std::string* name = data.getString("name")) name_ = capName(*name);
-  if (const std::string* company = data.getString("companyName")) companyName_ = capName(*company);
+  // Valid UTF-8 only, so nothing broken is shown or written back.
+  using engine::storageSystem::textIn;
+  if (const std::string* name = data.getString("name")) name_ = textIn(*name, MAX_NAME_LENGTH);
+  if (const std::string* company = data.getString("companyName"))
+    companyName_ = textIn(*company, MAX_NAME_LENGTH);
 }
 
 }  // namespace gameDisplay

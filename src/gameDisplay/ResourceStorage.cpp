@@ -5,6 +5,7 @@
 
 #include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/FiniteAmounts.h"
+#include "gameDisplay/ResourceTypes.h"
 
 namespace gameDisplay {
 
@@ -61,8 +62,10 @@ void ResourceStorage::onRestore(const Data& data) {
   const size_t n = std::min(amounts->size(), types->size());
   for (size_t i = 0; i < n; ++i) {
     const std::string* type = (*types)[i].string();
-    // A pair without a kind, or a second entry of a kind, cannot be shown or found.
-    if (!type || std::find(newTypes.begin(), newTypes.end(), *type) != newTypes.end()) continue;
+    // A pair without a kind the game has, or a second entry of a kind, cannot be shown or found.
+    if (!type || !ResourceTypes::isGood(*type) ||
+        std::find(newTypes.begin(), newTypes.end(), *type) != newTypes.end())
+      continue;
     // A bad amount keeps the stock of that kind as it stands.
     const double* amount = engine::storageSystem::amountAt(*amounts, i);
     newTypes.push_back(*type);

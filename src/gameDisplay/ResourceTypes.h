@@ -1,5 +1,8 @@
 #pragma once
 // The resource kind ids used everywhere in the game.
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace gameDisplay {
 
@@ -17,6 +20,13 @@ class ResourceTypes {
   static constexpr const char* CAR = "carResourceType";
   static constexpr const char* OIL = "oilResourceType";
   static constexpr const char* PROPERTY = "propertyResourceType";
+
+  // The goods a stock can hold.
+  static constexpr std::array<std::string_view, 8> GOODS = {WOOD,       METAL, TIMBER, PROCESSOR,
+                                                            SMARTPHONE, CAR,   OIL,    PROPERTY};
+  static bool isGood(std::string_view type) {
+    return std::find(GOODS.begin(), GOODS.end(), type) != GOODS.end();
+  }
 };
 
 }  // namespace gameDisplay

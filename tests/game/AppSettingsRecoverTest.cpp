@@ -109,6 +109,37 @@ TEST_F(AppSettingsRecoverTest, ReadsOnlyWhatTheRecordsDataVersionHolds) {
   }
 }
 
+TEST_F(AppSettingsRecoverTest, RestoredTextsAreBoundedAndValid) {
+  struct Case {
+    const char* what;
+    StoreValue version, lang;
+    const char* keptVersion;
+    const char* keptLang;
+  };
+  const Case cases[] = {
+      {"the game's own", "1.13", "ru", "1.13", "ru"},
+      {"a language the game does not have", "1.13", "de", "1.13", ""},
+      {"a language in capitals", "1.13", "RU", "1.13", ""},
+      {"huge texts", std::string(1 << 20, '9'), std::string(1 << 20, 'e'), "9999999999999999", ""},
+      {"broken UTF-8",
+       "1.\xFF"
+       "3",
+       "e\xFF",
+       "1.\xEF\xBF\xBD"
+       "3",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    restoreFrom(
+        {"dataVersion", "isLite", "consentIsObtained", "obtainedConsentVersion", "customLang"},
+        {1.1, false, true, c.version, c.lang});
+    EXPECT_EQ(AppSettings::obtainedConsentVersion, c.keptVersion);
+    EXPECT_EQ(AppSettings::customLang, c.keptLang);
+  }
+}
+
 TEST_F(AppSettingsRecoverTest, MissingStoreOrRecordKeepsTheDefaults) {
   platform::MemoryStore device;
   device.write("qv3_appSettings",

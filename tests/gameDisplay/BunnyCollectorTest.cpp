@@ -130,6 +130,16 @@ TEST_F(BunnyTest, AfterARestartTheFoundBunniesAreGoneAndTheNextNewOneCountsThemA
   EXPECT_EQ(second.totals, std::vector<double>{3});
 }
 
+TEST_F(BunnyTest, OnlyTheGamesBunniesAreRestored) {
+  GameRun run(h);
+  engine::storageSystem::Data saved(
+      "n15", {BunnyCollector::A_TOUCHED_BUNNIES},
+      {platform::StoreList{"x", BunnyIds::BANK_PANEL, std::string(1 << 20, 'W'),
+                           BunnyIds::BANK_PANEL, 7.0}});
+  run.collector.onRestore(saved);
+  EXPECT_EQ(run.collector.getTouchedBunnies(), std::vector<std::string>{BunnyIds::BANK_PANEL});
+}
+
 TEST_F(BunnyTest, ARecordWithoutTheListRestoresNoBunnyFound) {
   GameRun run(h);
   engine::storageSystem::Data empty("n15");

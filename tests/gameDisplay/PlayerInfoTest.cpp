@@ -71,6 +71,10 @@ TEST(PlayerInfo, RestoreIsSilentAndKeepsDefaultsForMissingNames) {
 
   fresh.onRestore(Data("n10", {"name"}, {repeat("z", 60)}));
   EXPECT_EQ(fresh.getName(), repeat("z", 40));
+  // Broken UTF-8 is repaired, so nothing broken is shown or written back.
+  fresh.onRestore(Data("n10", {"name", "companyName"}, {"Ann\xFF", repeat("\xD0", 60)}));
+  EXPECT_EQ(fresh.getName(), "Ann\xEF\xBF\xBD");
+  EXPECT_EQ(fresh.getCompanyName(), repeat("\xEF\xBF\xBD", 40));
   EXPECT_EQ(events, 0);
 }
 

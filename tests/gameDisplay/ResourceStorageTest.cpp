@@ -95,7 +95,8 @@ TEST_F(ResourceStorageTest, StoreThenRestoreGivesTheSavedStockInItsOrder) {
 }
 
 TEST_F(ResourceStorageTest, DamagedRecordsNeverCrash) {
-  const std::string wood = ResourceTypes::WOOD, car = ResourceTypes::CAR;
+  const std::string wood = ResourceTypes::WOOD, car = ResourceTypes::CAR,
+                    metal = ResourceTypes::METAL;
   struct Case {
     const char* what;
     StoreValue amounts, types;
@@ -112,15 +113,21 @@ TEST_F(ResourceStorageTest, DamagedRecordsNeverCrash) {
       // A bad amount keeps the stock of its kind as it stood.
       {"amount no number",
        StoreList{"a", true, std::nan("")},
-       StoreList{car, wood, "x"},
-       {car, wood, "x"},
+       StoreList{car, wood, metal},
+       {car, wood, metal},
        {0, 10, 0}},
       {"amount not finite or negative",
        StoreList{-1.0, -std::numeric_limits<double>::infinity(), 1e308},
-       StoreList{car, wood, "x"},
-       {car, wood, "x"},
+       StoreList{car, wood, metal},
+       {car, wood, metal},
        {0, 10, 1e308}},
       {"kind no text", StoreList{1.0, 2.0}, StoreList{3.0, car}, {car}, {2}},
+      // A kind the game does not have is dropped, however long its name.
+      {"kind unknown",
+       StoreList{1.0, 2.0, 3.0, 4.0},
+       StoreList{"x", car, std::string(1 << 20, 'W'), ResourceTypes::MONEY},
+       {car},
+       {2}},
       {"kind twice", StoreList{1.0, 2.0}, StoreList{car, car}, {car}, {1}},
   };
   for (const Case& c : cases) {

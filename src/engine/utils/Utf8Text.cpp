@@ -48,6 +48,27 @@ std::string mapCase(const std::string& text, utf8proc_int32_t (*map)(utf8proc_in
 
 }  // namespace
 
+std::string Utf8Text::repaired(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  auto left = static_cast<utf8proc_ssize_t>(text.size());
+  while (left > 0) {
+    utf8proc_int32_t cp = 0;
+    const utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
+    if (n <= 0) {
+      out.append("\xEF\xBF\xBD");
+      ++p;
+      --left;
+      continue;
+    }
+    out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
+    p += n;
+    left -= n;
+  }
+  return out;
+}
+
 std::size_t Utf8Text::count(const std::string& text) {
   std::size_t n = 0;
   for (char c : text) n += !isContinuation(c);

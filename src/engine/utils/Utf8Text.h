@@ -8,6 +8,8 @@ namespace engine::utils {
 
 class Utf8Text {
  public:
+  // The text with each byte that does not belong to valid UTF-8 replaced by U+FFFD.
+  static std::string repaired(const std::string& text);
   // Characters, not bytes; a stray continuation byte counts with the character before it.
   static std::size_t count(const std::string& text);
   // The first `chars` characters (the whole text when it is shorter).

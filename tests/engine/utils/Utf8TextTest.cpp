@@ -35,6 +35,34 @@ TEST(Utf8TextTest, CountsAndPrefixesWholeCharacters) {
   }
 }
 
+TEST(Utf8TextTest, RepairedReplacesEveryBrokenByteAndKeepsTheRest) {
+  const std::string bad = "\xEF\xBF\xBD";  // U+FFFD
+  struct Case {
+    const char* what;
+    std::string text, repaired;
+  };
+  const Case cases[] = {
+      {"valid", "Бургерная Año € 😀", "Бургерная Año € 😀"},
+      {"a stray continuation byte",
+       "a\x80"
+       "b",
+       "a" + bad + "b"},
+      {"a lead byte without its tail", "Ж\xD0", "Ж" + bad},
+      {"a four-byte letter cut short",
+       "\xF0\x9F\x98"
+       "a",
+       bad + bad + bad + "a"},
+      {"bytes that never occur", "\xFF\xFE", bad + bad},
+      {"an overlong slash", "\xC0\xAF", bad + bad},
+      {"a surrogate", "\xED\xA0\x80", bad + bad + bad},
+      {"past the last code point", "\xF4\x90\x80\x80", bad + bad + bad + bad},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf8Text::repaired(c.text), c.repaired) << c.what;
+    EXPECT_EQ(Utf8Text::repaired(c.repaired), c.repaired) << c.what;
+  }
+}
+
 TEST(Utf8TextTest, DropLastTakesAWholeCharacter) {
   EXPECT_EQ(Utf8Text::dropLast("Иван"), "Ива");
   EXPECT_EQ(Utf8Text::dropLast("José"), "Jos");
