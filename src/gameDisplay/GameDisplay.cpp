@@ -283,10 +283,13 @@ void GameDisplay::onCreate() {
       {"n15", bunnyCollector_.get()}, {"n16", bottomPanel_.get()},
   };
   for (const auto& [name, object] : records) storage_->add(name, *object);
+  // The money and the businesses: a save in which none of their numbers can be used holds no
+  // game to go on with.
+  storage_->setProgressRecords({"n1", "n4"});
   storage_->restore();
   // What the app-level and the game restore met is told at once, later troubles after a save.
-  saveNotices_ =
-      std::make_unique<SaveNotices>(platform::PersistentStore::defaultStore(), *banners_, w);
+  saveNotices_ = std::make_unique<SaveNotices>(platform::PersistentStore::defaultStore(), *banners_,
+                                               w, STORAGE_NAME);
   saveNotices_->check();
   topPanel_->setAfterSave([this] { saveNotices_->check(); });
 

@@ -1,5 +1,8 @@
 #pragma once
-// Tells the player, on the banner queue, when the saves were put aside, are off or failed.
+// Tells the player, on the banner queue, what happened to the saves: the game or the settings
+// kept aside and started anew, some values reset, saving off, a save failed.
+#include <string>
+
 #include "platform/PersistentStore.h"
 
 namespace engine::gameFeatures::notificationDirector {
@@ -13,16 +16,18 @@ class SaveNotices {
   static constexpr double HEIGHT = 48;
   static constexpr std::uint32_t COLOR = 0x2B3038;
 
+  // gameStore is the store of the game's progress; any other store holds settings.
   SaveNotices(platform::PersistentStore& store,
               engine::gameFeatures::notificationDirector::NotificationDirector& banners,
-              double width);
+              double width, std::string gameStore);
 
-  // One banner for each kind of trouble the saves met since the last check; the store hands
-  // out each kind once per run.
+  // One banner for each trouble the saves met since the last check; the store hands out each
+  // once per run. A new game says all there is: settings lost with it get no banner of their own.
   void check();
 
  private:
   platform::PersistentStore& store_;
+  std::string gameStore_;
   engine::gameFeatures::notificationDirector::NotificationDirector& banners_;
   double width_;
 };

@@ -11,7 +11,7 @@ class MemoryStore : public PersistentStore {
  public:
   std::optional<StoreValue> read(const std::string& storeName) override;
   bool write(const std::string& storeName, const StoreValue& content) override;
-  void putAside(const std::string& storeName, const std::string& reason) override;
+  void putAside(const std::string& storeName, const std::string& reason, Unusable what) override;
 
   // The contents put aside, oldest first.
   const std::vector<StoreValue>& asideCopies() const { return aside_; }

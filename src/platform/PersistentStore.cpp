@@ -1,5 +1,6 @@
 #include "platform/PersistentStore.h"
 
+#include <ostream>
 #include <utility>
 
 #include "platform/SqliteStore.h"
@@ -29,12 +30,18 @@ std::shared_ptr<PersistentStore> PersistentStore::setDefault(
 namespace platform {
 
 void PersistentStore::noteTrouble(StoreTrouble trouble) {
-  for (StoreTrouble t : told_)
+  for (const StoreTrouble& t : told_)
     if (t == trouble) return;
   told_.push_back(trouble);
   pending_.push_back(trouble);
 }
 
 std::vector<StoreTrouble> PersistentStore::takeNewTroubles() { return std::exchange(pending_, {}); }
+
+std::ostream& operator<<(std::ostream& os, const StoreTrouble& trouble) {
+  static const char* const kinds[] = {"store kept aside", "values reset", "saving off",
+                                      "save failed"};
+  return os << kinds[static_cast<int>(trouble.kind)] << " \"" << trouble.store << "\"";
+}
 
 }  // namespace platform

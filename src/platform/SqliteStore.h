@@ -22,7 +22,7 @@ class SqliteStore : public PersistentStore {
 
   std::optional<StoreValue> read(const std::string& storeName) override;
   bool write(const std::string& storeName, const StoreValue& content) override;
-  void putAside(const std::string& storeName, const std::string& reason) override;
+  void putAside(const std::string& storeName, const std::string& reason, Unusable what) override;
 
   // The database file (empty when no folder could be found).
   const std::string& path() const { return path_; }
@@ -30,28 +30,44 @@ class SqliteStore : public PersistentStore {
   const std::optional<std::string>& damagedCopy() const { return damagedCopy_; }
 
  private:
-  // Opens the database on first use; a damaged one is put aside and a new one started.
+  enum class Opened { Ok, Damaged, Failed };
+
+  // Opens the database on first use; a damaged one is put aside and a new one started. False
+  // when nothing could be read.
   bool ensureOpen();
-  // Open, check and read every row; on failure leaves db_ closed and says whether the file is
-  // damaged. Rows read before a failure are left in rows_.
-  bool openAndLoad(bool& damaged, std::string& reason);
+  // Open, check, read every row and try a write that is rolled back. On Damaged and Failed db_
+  // is left closed; the rows read before the failure stay in rows_.
+  Opened openAndLoad(std::string& reason);
+  // The damaged database is moved aside once per run and a new one takes every row of rows_.
+  bool startAfresh(const std::string& reason);
   bool moveAside(const std::string& reason);
   // A copy of the database as it was opened, made once and shared by every store put aside.
   bool copyAside();
   std::string asidePath() const;
+  // The first run finds no file: whether its folder could take one, told now rather than at
+  // the first save.
+  bool folderUsable() const;
+  // One upsert of a row, in its own transaction; the SQLite result code, the reason in why.
+  int writeRow(const std::string& storeName, const std::string& bytes, std::string& why);
   void close();
 
   std::string path_;
   sqlite3* db_ = nullptr;
   bool tried_ = false;
+  bool loaded_ = false;
   // Each row's bytes, decoded when its store is first read.
   std::map<std::string, std::string> rows_;
   std::optional<std::string> damagedCopy_;
   // The copy of the file as opened, once one was made.
   std::optional<std::string> openedCopy_;
   bool writtenSinceOpen_ = false;
-  // False once a store could not be put aside: nothing may then overwrite it.
+  // False once nothing may be written in this run (a store that could not be put aside, a
+  // database that takes no write).
   bool writable_ = true;
+  // The file has been moved aside in this run; it never is twice.
+  bool movedAside_ = false;
+  // A damaged file lost rows that could not be read: a store without a row was lost with them.
+  bool rowsLost_ = false;
 };
 
 }  // namespace platform

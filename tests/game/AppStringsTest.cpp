@@ -33,8 +33,8 @@ const std::vector<std::string_view> kAllKeys = {
     "requiredRestart", "languages", "liteGraphics", "liteGraphicsDescr", "show", "credits",
     "multiplier", "graphics", "graphicsDescr", "home", "bought", "cost", "setDefault", "rename",
     "vorbis", "netProfit", "bank", "resorcesDescription", "buyPrevUpgrade", "upgradesDescription",
-    "time", "market", "missions", "settings", "sound", "music", "developer", "gameSaved", "savesTitle", "saveKeptAside",
-    "savingOff", "saveFailed", "min",
+    "time", "market", "missions", "settings", "sound", "music", "developer", "gameSaved", "savesTitle", "gameKeptAside",
+    "settingsReset", "valuesReset", "savingOff", "saveFailed", "min",
     "hire", "unemployed", "selectBusiness", "superUtilits", "superUtilitsDescr", "musicNames",
     "appoint", "pc", "unavailableManager", "doubleCutlet", "tomatoes", "cheese", "chile",
     "champion", "drones", "chicken", "axes", "chainsawStorm", "specialMachines", "andrewSword",
@@ -165,7 +165,8 @@ const std::map<std::string_view, int> kMultiLineKeys = {
     {"upgradesDescription", 2}, {"buyPrevUpgrade", 2}, {"resorcesDescription", 2},
     {"gameSaved", 2},
     // the save notices
-    {"saveKeptAside", 2}, {"savingOff", 2}, {"saveFailed", 2},
+    {"gameKeptAside", 2}, {"settingsReset", 2}, {"valuesReset", 2}, {"savingOff", 2},
+    {"saveFailed", 2},
     // unique items of the market
     {"rateGameDescription", 2}, {"bestPriceDescr", 3}, {"playerDescription", 3},
     {"increaseProfitDescription", 3}, {"clickPowerDescription", 3}, {"videoAdDescription", 3},
@@ -210,10 +211,10 @@ class AppStringsTest : public ::testing::Test {
 }  // namespace
 
 TEST(AppStringsTable, HoldsEveryKeyWithItsNumberOfForms) {
-  ASSERT_EQ(kAllKeys.size(), 379u);
+  ASSERT_EQ(kAllKeys.size(), 381u);
   EXPECT_EQ(AppStrings::aLangs, (std::vector<std::string>{"en", "ru", "es"}));
   auto all = AppStrings::all();
-  ASSERT_EQ(all.size(), 379u);
+  ASSERT_EQ(all.size(), 381u);
   std::set<std::string_view> tableKeys;
   std::map<int, int> byForms;
   for (const AppStrings::Entry& e : all) {
@@ -221,7 +222,7 @@ TEST(AppStringsTable, HoldsEveryKeyWithItsNumberOfForms) {
     ++byForms[e.forms];
   }
   EXPECT_EQ(tableKeys, std::set<std::string_view>(kAllKeys.begin(), kAllKeys.end()));
-  EXPECT_EQ(byForms, (std::map<int, int>{{1, 2}, {2, 177}, {3, 199}, {4, 1}}));
+  EXPECT_EQ(byForms, (std::map<int, int>{{1, 2}, {2, 177}, {3, 201}, {4, 1}}));
   for (const AppStrings::Entry& e : all) {
     int expected = kTwoFormKeys.count(e.key) ? 2 : 3;
     if (e.key == "vorbis" || e.key == "musicNames") expected = 1;

@@ -13,6 +13,7 @@
 
 #include "engine/Counter.h"
 #include "engine/gameFeatures/director/Director.h"
+#include "engine/gameFeatures/notificationDirector/NotificationDirector.h"
 #include "engine/storageSystem/Data.h"
 #include "engine/ui/AnimButton.h"
 #include "engine/ui/stackScroll/StackScroll.h"
@@ -59,6 +60,7 @@
 #include "gameDisplay/storyDirector/scripts/SpeechSmidt1.h"
 #include "gameDisplay/storyDirector/scripts/SpeechSmidt2.h"
 #include "gameDisplay/vorbisPanel/VorbisAssets.h"
+#include "platform/MemoryStore.h"
 #include "support/GameHarness.h"
 #include "support/LayoutCheck.h"
 #include "velora/Image.h"
@@ -389,6 +391,43 @@ TEST_P(ScreenLayout, EveryScreenFits) {
     } else if (auto* dialog = dynamic_cast<directorObjects::DialogView*>(director.head())) {
       if (!dialog->getButtons().empty()) tap(*dialog->getButtons().back());
     }
+  }
+}
+
+// A store that can meet any trouble, so that each notice of the saves shows its banner.
+class TroubledSaves : public platform::MemoryStore {
+ public:
+  using PersistentStore::noteTrouble;
+};
+
+TEST_P(ScreenLayout, EverySaveNoticeFitsItsBanner) {
+  auto saves = std::make_shared<TroubledSaves>();
+  GameHarness::Options o;
+  o.language = std::get<0>(GetParam());
+  o.windowW = std::get<1>(GetParam()).windowW;
+  o.windowH = std::get<1>(GetParam()).windowH;
+  o.saves = saves;
+  game_.reset();  // the run of the fixture goes first, with the app-wide state it holds
+  game_ = std::make_unique<GameHarness>(o);
+  game_->bootToGame();
+  using Kind = platform::StoreTrouble::Kind;
+  const std::pair<const char*, platform::StoreTrouble> notices[] = {
+      {"game kept aside", {Kind::StoreKeptAside, gameDisplay::GameDisplay::STORAGE_NAME}},
+      {"settings reset", {Kind::StoreKeptAside, "qv3_appSettings"}},
+      {"values reset", {Kind::ValuesReset, gameDisplay::GameDisplay::STORAGE_NAME}},
+      {"saving off", {Kind::SavingOff, ""}},
+      {"save failed", {Kind::SaveFailed, ""}},
+  };
+  const auto& banners = *g().getBanners();
+  for (const auto& [name, trouble] : notices) {
+    saves->noteTrouble(trouble);
+    g().getTopPanel()->saveQuietly();
+    ASSERT_TRUE(banners.running()) << name;
+    // Once it has slid in, and before it goes.
+    check(
+        std::string("save notice ") + name, banners,
+        engine::gameFeatures::notificationDirector::NotificationDirector::SLIDE_TIME * 1000 + 100);
+    game_->advance(3000);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Counter.h"
 #include "engine/Informator.h"
 #include "engine/Settings.h"
+#include "engine/utils/Utf8Text.h"
 #include "gameDisplay/Activator.h"
 #include "gameDisplay/Activators.h"
 #include "gameDisplay/BankPanel.h"
@@ -46,6 +47,7 @@
 #include "platform/SqliteStore.h"
 #include "platform/StoreValueCodec.h"
 #include "support/GameHarness.h"
+#include "support/SaveDamage.h"
 #include "velora/Velora.h"
 
 using gameDisplay::GameDisplay;
@@ -54,7 +56,7 @@ using testsupport::GameHarness;
 namespace {
 
 // The money written in the game store's record "n1", or NaN.
-double savedMoney(platform::MemoryStore& saves) {
+double savedMoney(platform::PersistentStore& saves) {
   std::optional<platform::StoreValue> game = saves.read(GameDisplay::STORAGE_NAME);
   if (!game || !game->list()) return std::nan("");
   for (const platform::StoreValue& record : *game->list()) {
@@ -82,6 +84,25 @@ class SavingOnDisk : public ::testing::Test {
     return std::make_shared<platform::SqliteStore>(folder_.string());
   }
   std::filesystem::path dbPath() const { return folder_ / platform::SqliteStore::FILE_NAME; }
+  // Options of a run on the database of the folder.
+  GameHarness::Options onDisk(const char* language = "en") const {
+    GameHarness::Options o;
+    o.device = database();
+    o.language = language;
+    return o;
+  }
+  void emptyFolder() const {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  // A first run that leaves 4242 money and the low-graphics switch on in the database.
+  void firstRun() const {
+    GameHarness first(onDisk());
+    first.bootToGame();
+    AppSettings::isLite = true;
+    first.game()->getMoney()->setNumber(4242);
+    Main::quit();
+  }
   int asideCount() const {
     int n = 0;
     for (const auto& e : std::filesystem::directory_iterator(folder_))
@@ -170,50 +191,6 @@ TEST(Saving, PlayBeforeAQuitComesBackInTheNextRun) {
   EXPECT_EQ(second.game()->getMoney()->getNumber(), 777);
 }
 
-TEST_F(SavingOnDisk, ADamagedStoreLeavesTheOtherAndThePlayerIsTold) {
-  struct Case {
-    const char* damaged;
-    double money;  // what the next run starts with
-  };
-  const Case cases[] = {{"qv3_appSettings", 4242}, {GameDisplay::STORAGE_NAME, 500}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.damaged);
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    {
-      GameHarness::Options run;
-      run.device = database();
-      GameHarness first(run);
-      first.bootToGame();
-      AppSettings::isLite = true;
-      first.game()->getMoney()->setNumber(4242);
-      Main::quit();
-    }
-    damageRow(c.damaged);
-
-    GameHarness::Options rerun;
-    rerun.device = database();
-    GameHarness second(rerun);
-    ::testing::internal::CaptureStderr();
-    second.bootToGame();
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(second.game()->getMoney()->getNumber(), c.money);
-    EXPECT_EQ(AppSettings::isLite, c.money == 500);
-    EXPECT_EQ(asideCount(), 1);
-    second.advance(1000);
-    EXPECT_TRUE(second.ui().findText(AppStrings::saveKeptAside.toString()));
-
-    // Told once: the next saves write both stores and say nothing more.
-    second.advance(5000);
-    second.game()->getTopPanel()->save();
-    second.advance(1000);
-    EXPECT_FALSE(second.ui().findText(AppStrings::saveKeptAside.toString()));
-    EXPECT_TRUE(database()->read("qv3_appSettings"));
-    EXPECT_TRUE(database()->read(GameDisplay::STORAGE_NAME));
-    EXPECT_EQ(asideCount(), 1);
-  }
-}
-
 TEST(Saving, AFailedSaveIsToldOnce) {
   GameHarness game;
   game.bootToGame();
@@ -228,24 +205,6 @@ TEST(Saving, AFailedSaveIsToldOnce) {
   game.advance(1000);
   ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(game.ui().findText(AppStrings::saveFailed.toString()));
-}
-
-TEST_F(SavingOnDisk, SavesThatCannotBeOpenedTurnSavingOffAndSaySo) {
-  // A folder where the database should be: nothing may be written over it, nor moved.
-  std::filesystem::create_directories(dbPath());
-  GameHarness::Options run;
-  run.device = database();
-  GameHarness game(run);
-  ::testing::internal::CaptureStderr();
-  game.bootToGame();
-  game.advance(1000);
-  EXPECT_TRUE(game.ui().findText(AppStrings::savingOff.toString()));
-  game.game()->getTopPanel()->save();
-  game.advance(1000);
-  ::testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(game.ui().findText(AppStrings::saveFailed.toString()));
-  EXPECT_TRUE(std::filesystem::is_directory(dbPath()));
-  EXPECT_EQ(asideCount(), 0);
 }
 
 namespace {
@@ -314,9 +273,7 @@ void play(GameHarness& run) {
 TEST_F(SavingOnDisk, EveryRecordComesBackAndIsWrittenAgainByteForByte) {
   std::map<std::string, std::string> fresh, played, again;
   {
-    GameHarness::Options run;
-    run.device = database();
-    GameHarness first(run);
+    GameHarness first(onDisk());
     first.bootToGame();
     first.game()->getTopPanel()->saveQuietly();
     fresh = savedRecords(first.device());
@@ -325,9 +282,7 @@ TEST_F(SavingOnDisk, EveryRecordComesBackAndIsWrittenAgainByteForByte) {
     played = savedRecords(first.device());
   }
   {
-    GameHarness::Options run;
-    run.device = database();
-    GameHarness second(run);
+    GameHarness second(onDisk());
     second.bootToGame();
     Main::quit();
     again = savedRecords(second.device());
@@ -367,6 +322,13 @@ std::shared_ptr<platform::MemoryStore> playedSaves() {
   return saves;
 }
 
+// Every text in a value tree.
+void textsIn(const StoreValue& v, std::vector<std::string>& out) {
+  if (const std::string* t = v.string()) out.push_back(*t);
+  if (const StoreList* l = v.list())
+    for (const StoreValue& e : *l) textsIn(e, out);
+}
+
 StoreValue nestedDeep(int depth) {
   StoreValue v(1.0);
   for (int i = 0; i < depth; ++i) v = StoreValue(StoreList{std::move(v)});
@@ -376,19 +338,13 @@ StoreValue nestedDeep(int depth) {
 // Every kind of value a damaged or edited save may hold where the game wrote something else.
 std::vector<StoreValue> hostileValues() {
   const double inf = std::numeric_limits<double>::infinity();
-  return {std::nan(""),
-          inf,
-          -inf,
-          1e308,
-          -1e308,
-          -1.0,
-          -0.5,
-          2147483648.0,
-          -2147483649.0,
+  return {std::nan(""), inf, -inf, 1e308, -1e308, -1.0, -0.5, 2147483648.0, -2147483649.0,
           StoreValue("x"),
-          StoreValue(true),
-          StoreValue(),
-          StoreValue(StoreList{})};
+          // Texts no game writes: long, and broken UTF-8.
+          StoreValue(std::string(4096, 'W')),
+          StoreValue("\xD0\xFF"
+                     "bad"),
+          StoreValue(true), StoreValue(), StoreValue(StoreList{})};
 }
 
 // Replaces the leaves of a value tree (every value that is no list) with what pick gives.
@@ -437,6 +393,15 @@ void playOn(const StoreValue& gameStore, const std::string& what) {
   }
   Main::quit();
   ::testing::internal::GetCapturedStderr();
+  // Whatever came in, what is written back holds only valid, short texts.
+  for (const char* store : {"qv3_appSettings", GameDisplay::STORAGE_NAME}) {
+    std::vector<std::string> texts;
+    textsIn(*saves->read(store), texts);
+    for (const std::string& t : texts) {
+      EXPECT_EQ(engine::utils::Utf8Text::repaired(t), t) << store;
+      EXPECT_LE(engine::utils::Utf8Text::count(t), 40u) << store << ": " << t.substr(0, 60);
+    }
+  }
 }
 
 }  // namespace
@@ -498,4 +463,289 @@ TEST(SavingHostile, SeededSingleValueChanges) {
     });
     playOn(game, "seed " + std::to_string(seed) + " in " + where);
   }
+}
+
+namespace {
+
+// The values of a record of a store's content, to read or change; null when it is not there.
+StoreList* recordValues(StoreValue& content, const std::string& record) {
+  for (StoreValue& r : *content.list()) {
+    StoreList& parts = *r.list();
+    if (*parts[0].string() == record) return parts[2].list();
+  }
+  return nullptr;
+}
+
+// The value of a key of a record.
+StoreValue& valueOf(StoreValue& content, const std::string& record, const std::string& key) {
+  for (StoreValue& r : *content.list()) {
+    StoreList& parts = *r.list();
+    if (*parts[0].string() != record) continue;
+    const StoreList& keys = *parts[1].list();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      if (*keys[i].string() == key) return (*parts[2].list())[i];
+  }
+  ADD_FAILURE() << "no " << record << "." << key;
+  static StoreValue none;
+  return none;
+}
+
+// The notices of the saves, each shown by a banner.
+const AppStrings::AppString* const kNotices[] = {
+    &AppStrings::gameKeptAside, &AppStrings::settingsReset, &AppStrings::valuesReset,
+    &AppStrings::savingOff, &AppStrings::saveFailed};
+
+// The notices a run shows, in the run's language.
+std::vector<const AppStrings::AppString*> shownNotices(GameHarness& run) {
+  std::vector<const AppStrings::AppString*> shown;
+  for (const AppStrings::AppString* n : kNotices)
+    if (run.ui().findText(n->toString())) shown.push_back(n);
+  return shown;
+}
+
+// The game store's row as it lies in a database file.
+std::optional<StoreValue> gameRowIn(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT content FROM stores WHERE name = ?1", -1, &st, nullptr);
+  sqlite3_bind_text(st, 1, GameDisplay::STORAGE_NAME, -1, SQLITE_STATIC);
+  std::optional<StoreValue> row;
+  if (sqlite3_step(st) == SQLITE_ROW)
+    row =
+        platform::StoreValueCodec::decode({static_cast<const char*>(sqlite3_column_blob(st, 0)),
+                                           static_cast<std::size_t>(sqlite3_column_bytes(st, 0))});
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return row;
+}
+
+}  // namespace
+
+TEST_F(SavingOnDisk, EachDamageIsToldAsWhatHappened) {
+  struct Case {
+    const char* what;
+    const char* language;
+    std::function<void()> damage;
+    double money;  // what the next run starts with
+    bool lite;     // the app settings' low-graphics switch, on in the first run
+    const AppStrings::AppString* told;
+  };
+  const Case cases[] = {
+      {"the settings' row does not decode", "ru", [&] { damageRow("qv3_appSettings"); }, 4242,
+       false, &AppStrings::settingsReset},
+      {"the game's row does not decode", "es", [&] { damageRow(GameDisplay::STORAGE_NAME); }, 500,
+       true, &AppStrings::gameKeptAside},
+      // Both stores lost: the new game says it all.
+      {"the whole file unreadable", "en",
+       [&] { testsupport::writeBytes(dbPath(), std::string(8192, '\x5a')); }, 500, false,
+       &AppStrings::gameKeptAside},
+      {"a value of the wrong kind", "ru",
+       [&] {
+         StoreValue game = *database()->read(GameDisplay::STORAGE_NAME);
+         valueOf(game, "n7", "timeFromStart") = StoreValue("x");
+         ASSERT_TRUE(database()->write(GameDisplay::STORAGE_NAME, game));
+       },
+       4242, true, &AppStrings::valuesReset},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    emptyFolder();
+    firstRun();
+    c.damage();
+
+    GameHarness second(onDisk(c.language));
+    ::testing::internal::CaptureStderr();
+    second.bootToGame();
+    EXPECT_NE(::testing::internal::GetCapturedStderr(), "") << "the details go to standard error";
+    EXPECT_EQ(second.game()->getMoney()->getNumber(), c.money);
+    EXPECT_EQ(AppSettings::isLite, c.lite);
+    EXPECT_EQ(asideCount(), 1);
+    second.advance(1000);
+    EXPECT_EQ(shownNotices(second), std::vector{c.told});
+
+    // Told once: the next saves write both stores and say nothing more.
+    second.advance(5000);
+    second.game()->getTopPanel()->save();
+    second.advance(1000);
+    EXPECT_TRUE(shownNotices(second).empty());
+    EXPECT_TRUE(database()->read("qv3_appSettings"));
+    EXPECT_TRUE(database()->read(GameDisplay::STORAGE_NAME));
+    EXPECT_EQ(asideCount(), 1);
+  }
+}
+
+TEST_F(SavingOnDisk, SavesThatCannotBeOpenedTurnSavingOffAndSaySoAtStart) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      // Nothing may be written over it, nor moved.
+      {"a folder in place of the file", [&] { std::filesystem::create_directories(dbPath()); }},
+      {"a link to a place that does not exist",
+       [&] { std::filesystem::create_symlink("/nonexistent/folder/saves.db", dbPath()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    emptyFolder();
+    c.make();
+    GameHarness game(onDisk());
+    ::testing::internal::CaptureStderr();
+    game.bootToGame();
+    game.advance(1000);
+    EXPECT_EQ(shownNotices(game), std::vector{&AppStrings::savingOff});
+    game.advance(5000);
+    game.game()->getTopPanel()->save();
+    game.advance(1000);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(shownNotices(game).empty()) << "no failed save on top";
+    EXPECT_TRUE(std::filesystem::is_symlink(dbPath()) || std::filesystem::is_directory(dbPath()));
+    EXPECT_EQ(asideCount(), 0);
+  }
+}
+
+TEST_F(SavingOnDisk, DamageOnlyAWriteWouldMeetIsKeptAsideOnceAndPlayGoesOn) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    double money;  // what the first run after the damage starts with
+    std::vector<const AppStrings::AppString*> told;
+  };
+  const Case cases[] = {
+      // The full check finds it; the game's row does not decode, the settings' row does.
+      {"a table page overwritten where the quick check passes",
+       [&] {
+         testsupport::overwriteInTablePage(dbPath(), GameDisplay::STORAGE_NAME, true);
+         ASSERT_EQ(testsupport::checkOf(dbPath(), "PRAGMA quick_check"), "ok");
+       },
+       500,
+       {&AppStrings::gameKeptAside}},
+      // Read whole, never written: the new file takes every row.
+      {"an extra column that may not be empty",
+       [&] { testsupport::addColumnThatMayNotBeEmpty(dbPath()); },
+       4242,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    emptyFolder();
+    firstRun();
+    c.damage();
+    // Two starts of a minute's play each, the first ended by the 60 s save alone.
+    for (int start = 0; start < 2; ++start) {
+      SCOPED_TRACE(start);
+      GameHarness game(onDisk());
+      ::testing::internal::CaptureStderr();
+      game.bootToGame();
+      EXPECT_EQ(asideCount(), 1) << "found at start, not at the first save";
+      game.advance(1000);
+      ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(game.game()->getMoney()->getNumber(), start == 0 ? c.money : 777);
+      EXPECT_EQ(shownNotices(game),
+                start == 0 ? c.told : std::vector<const AppStrings::AppString*>{});
+      game.game()->getMoney()->setNumber(777);
+      game.advance(60000);
+      EXPECT_EQ(savedMoney(*database()), 777);
+      EXPECT_EQ(asideCount(), 1);
+    }
+  }
+}
+
+TEST_F(SavingOnDisk, AProfitPastTheLargestNumberLeavesTheMoneyFiniteAcrossARestart) {
+  for (double saved : {1e308, 1.7e308}) {
+    SCOPED_TRACE(saved);
+    emptyFolder();
+    StoreValue game = *playedSaves()->read(GameDisplay::STORAGE_NAME);
+    valueOf(game, "n1", "money") = saved;
+    // Every business's profit per cycle; the burger shop runs with its manager.
+    for (StoreValue& v : *recordValues(game, "n4"))
+      if (StoreList* b = v.list(); b && b->size() == 16 && (*b)[1].isBoolean()) (*b)[8] = 1e308;
+    ASSERT_TRUE(database()->write("qv3_appSettings", *playedSaves()->read("qv3_appSettings")));
+    ASSERT_TRUE(database()->write(GameDisplay::STORAGE_NAME, game));
+    double after = 0;
+    {
+      GameHarness first(onDisk());
+      first.bootToGame();
+      first.advance(60000);
+      after = first.game()->getMoney()->getNumber();
+      EXPECT_TRUE(std::isfinite(after));
+      EXPECT_EQ(after, std::numeric_limits<double>::max()) << "the profit was paid";
+      Main::quit();
+    }
+    GameHarness second(onDisk());
+    second.bootToGame();
+    EXPECT_EQ(second.game()->getMoney()->getNumber(), after);
+    EXPECT_TRUE(second.device().takeNewTroubles().empty());
+  }
+}
+
+TEST_F(SavingOnDisk, AGameWithNoUsableNumberIsKeptAsideAndANewOneStarts) {
+  for (const StoreValue& bad : {StoreValue(std::nan("")), StoreValue("x")}) {
+    SCOPED_TRACE(bad.isString() ? "every value a text" : "every number NaN");
+    emptyFolder();
+    const StoreValue game = changedGameStore([&](const std::string&, StoreValue& values) {
+      replaceLeaves(values, [&](StoreValue& leaf) {
+        if (bad.isString() || leaf.isNumber()) leaf = bad;
+      });
+    });
+    ASSERT_TRUE(database()->write("qv3_appSettings", *playedSaves()->read("qv3_appSettings")));
+    ASSERT_TRUE(database()->write(GameDisplay::STORAGE_NAME, game));
+    GameHarness fresh(onDisk());
+    ::testing::internal::CaptureStderr();
+    fresh.bootToGame();
+    fresh.advance(1000);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fresh.game()->getMoney()->getNumber(), 500);
+    EXPECT_EQ(fresh.game()->getResourceStorage()->getResourceInfo("woodResourceType"), 10);
+    EXPECT_EQ(shownNotices(fresh), std::vector{&AppStrings::gameKeptAside});
+    // The new game's save leaves the copy as it was found.
+    Main::quit();
+    ASSERT_EQ(asideCount(), 1);
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) {
+      if (e.path().filename().string().find(".damaged-") == std::string::npos) continue;
+      std::optional<StoreValue> kept = gameRowIn(e.path());
+      ASSERT_TRUE(kept);
+      EXPECT_TRUE(kept->sameAs(game));
+    }
+  }
+}
+
+TEST_F(SavingOnDisk, RestoredTextsAreValidAndShortWhateverTheSaveHeld) {
+  // Every text of both stores long, and broken UTF-8 at the start.
+  const std::string hostile = "\xD0" + std::string(1 << 16, 'W');
+  StoreValue app = *playedSaves()->read("qv3_appSettings");
+  for (const char* key : {"obtainedConsentVersion", "customLang"})
+    valueOf(app, "n0", key) = StoreValue(hostile);
+  const StoreValue game = changedGameStore([&](const std::string&, StoreValue& values) {
+    replaceLeaves(values, [&](StoreValue& leaf) {
+      if (leaf.isString()) leaf = StoreValue(hostile);
+    });
+  });
+  ASSERT_TRUE(database()->write("qv3_appSettings", app));
+  ASSERT_TRUE(database()->write(GameDisplay::STORAGE_NAME, game));
+  {
+    GameHarness g(onDisk());
+    ::testing::internal::CaptureStderr();
+    g.bootToGame();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g.game()->getPlayerInfo()->getName(), "\xEF\xBF\xBD" + std::string(39, 'W'));
+    EXPECT_EQ(AppSettings::obtainedConsentVersion, "\xEF\xBF\xBD" + std::string(15, 'W'));
+    EXPECT_EQ(AppSettings::customLang, "");
+    Main::quit();
+  }
+  for (const char* store : {"qv3_appSettings", GameDisplay::STORAGE_NAME}) {
+    SCOPED_TRACE(store);
+    std::vector<std::string> texts;
+    textsIn(*database()->read(store), texts);
+    for (const std::string& t : texts) {
+      EXPECT_EQ(engine::utils::Utf8Text::repaired(t), t);
+      EXPECT_LE(engine::utils::Utf8Text::count(t), 40u) << t.substr(0, 60);
+    }
+  }
+  // Nothing of the long texts is written back.
+  EXPECT_LT(
+      platform::StoreValueCodec::encode(*database()->read(GameDisplay::STORAGE_NAME))->size(),
+      platform::StoreValueCodec::encode(*playedSaves()->read(GameDisplay::STORAGE_NAME))->size() +
+          hostile.size());
 }

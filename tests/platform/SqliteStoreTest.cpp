@@ -4,29 +4,25 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
 
 #include "platform/SqliteStore.h"
 #include "platform/StoreValueCodec.h"
+#include "support/SaveDamage.h"
 
 using platform::SqliteStore;
 using platform::StoreList;
 using platform::StoreValue;
+using testsupport::checkOf;
+using testsupport::overwriteInTablePage;
+using testsupport::readBytes;
+using testsupport::runSql;
+using testsupport::writeBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 class SqliteStoreTest : public ::testing::Test {
  protected:
@@ -80,50 +76,74 @@ TEST_F(SqliteStoreTest, ContentSurvivesReopeningExactly) {
   EXPECT_FALSE(again.damagedCopy());
 }
 
-TEST_F(SqliteStoreTest, UnreadableDatabaseIsKeptAsideAndTheGameStartsAnew) {
-  // What still reads after the damage: nothing of a damaged file; every other store beside a
-  // damaged row; every row of a table that cannot be written, in a new database.
-  enum Keeps { NOTHING, OTHER_STORES, EVERY_ROW };
+using Kind = platform::StoreTrouble::Kind;
+using platform::StoreTrouble;
+
+TEST_F(SqliteStoreTest, DamagedDatabaseIsMovedAsideOnceAndANewOneTakesWhatStillReads) {
+  // Which stores still read after the damage, and what the player is told.
   struct Case {
     const char* what;
-    const char* why;  // part of the line the player is shown
-    Keeps keeps;
+    const char* why;  // part of the line on standard error
+    bool appReads, gameReads;
+    std::vector<StoreTrouble> told;
     std::function<void(const fs::path&)> damage;
   };
-  auto onDb = [](const fs::path& db, const char* sql, const char* blob = nullptr) {
-    sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
-    if (blob) sqlite3_bind_blob(st, 1, blob, static_cast<int>(std::strlen(blob)), SQLITE_STATIC);
-    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-  };
+  const std::vector<StoreTrouble> bothLost = {{Kind::StoreKeptAside, "app"},
+                                              {Kind::StoreKeptAside, "game"}};
+  const std::vector<StoreTrouble> gameLost = {{Kind::StoreKeptAside, "game"}};
   const Case cases[] = {
-      {"random bytes", "not a database", NOTHING,
+      {"random bytes", "not a database", false, false, bothLost,
        [](const fs::path& db) {
          std::mt19937 rng(7);
          std::string junk(8192, '\0');
          for (char& c : junk) c = static_cast<char>(rng());
-         writeFile(db, junk);
+         writeBytes(db, junk);
        }},
-      {"truncated database", "malformed", NOTHING,
+      {"truncated database", "malformed", false, false, bothLost,
        [](const fs::path& db) { fs::resize_file(db, fs::file_size(db) / 2); }},
-      {"a row of garbage", "\"game\"", OTHER_STORES,
-       [&](const fs::path& db) {
-         onDb(db, "UPDATE stores SET content = ?1 WHERE name = 'game'", "\xc1 not a value");
+      {"a table page overwritten where only the full check sees it",
+       "damaged",
+       true,
+       true,
+       {},
+       [](const fs::path& db) {
+         overwriteInTablePage(db, "game", false);
+         EXPECT_EQ(checkOf(db, "PRAGMA quick_check"), "ok");
        }},
-      {"a row holding a text", "\"game\"", OTHER_STORES,
-       [&](const fs::path& db) {
-         onDb(db, "UPDATE stores SET content = 'text' WHERE name = 'game'");
+      {"the same with the row's content garbled", "damaged", true, false, gameLost,
+       [](const fs::path& db) {
+         overwriteInTablePage(db, "game", true);
+         EXPECT_EQ(checkOf(db, "PRAGMA quick_check"), "ok");
        }},
-      {"a table without its key", "cannot be written", EVERY_ROW,
-       [&](const fs::path& db) {
-         onDb(db, "CREATE TABLE keyless(name TEXT, content BLOB)");
-         onDb(db, "INSERT INTO keyless SELECT name, content FROM stores");
-         onDb(db, "DROP TABLE stores");
-         onDb(db, "ALTER TABLE keyless RENAME TO stores");
+      // Tables of another shape: read, but never written.
+      {"a table without its key",
+       "cannot be written",
+       true,
+       true,
+       {},
+       [](const fs::path& db) {
+         runSql(db, {"CREATE TABLE keyless(name TEXT, content BLOB)",
+                     "INSERT INTO keyless SELECT name, content FROM stores", "DROP TABLE stores",
+                     "ALTER TABLE keyless RENAME TO stores"});
+       }},
+      {"an extra column that may not be empty",
+       "NOT NULL constraint failed",
+       true,
+       true,
+       {},
+       [](const fs::path& db) { testsupport::addColumnThatMayNotBeEmpty(db); }},
+      {"a trigger that refuses every write",
+       "refused",
+       true,
+       true,
+       {},
+       [](const fs::path& db) {
+         runSql(db, {"CREATE TRIGGER no_insert BEFORE INSERT ON stores "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+       }},
+      {"a table without its content", "no such column", false, false, bothLost,
+       [](const fs::path& db) {
+         runSql(db, {"ALTER TABLE stores RENAME COLUMN content TO body"});
        }},
   };
   for (const Case& c : cases) {
@@ -131,7 +151,7 @@ TEST_F(SqliteStoreTest, UnreadableDatabaseIsKeptAsideAndTheGameStartsAnew) {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     {
-      // Enough rows to spread the database over many pages.
+      // Enough rows to spread the database over many pages; the game's row comes last.
       SqliteStore store(folder_.string());
       ASSERT_TRUE(store.write("app", StoreValue(1.1)));
       for (int i = 0; i < 20; ++i) {
@@ -140,7 +160,7 @@ TEST_F(SqliteStoreTest, UnreadableDatabaseIsKeptAsideAndTheGameStartsAnew) {
       ASSERT_TRUE(store.write("game", StoreValue(StoreList{"v1.0", 2})));
     }
     c.damage(dbPath());
-    const std::string damagedBytes = readFile(dbPath());
+    const std::string damagedBytes = readBytes(dbPath());
 
     ::testing::internal::CaptureStderr();
     SqliteStore store(folder_.string());
@@ -149,46 +169,139 @@ TEST_F(SqliteStoreTest, UnreadableDatabaseIsKeptAsideAndTheGameStartsAnew) {
     store.read("game");  // a second read tells nothing new
     const std::string said = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(app.has_value(), c.keeps != NOTHING);
+    EXPECT_EQ(app.has_value(), c.appReads);
     if (app) {
       EXPECT_TRUE(app->sameAs(StoreValue(1.1)));
     }
-    EXPECT_EQ(game.has_value(), c.keeps == EVERY_ROW);
+    EXPECT_EQ(game.has_value(), c.gameReads);
     if (game) {
       EXPECT_TRUE(game->sameAs(StoreValue(StoreList{"v1.0", 2})));
     }
     ASSERT_TRUE(store.damagedCopy());
     const fs::path aside = *store.damagedCopy();
     EXPECT_EQ(asideFiles(), std::vector<fs::path>{aside});
-    EXPECT_EQ(readFile(aside), damagedBytes);
+    EXPECT_EQ(readBytes(aside), damagedBytes);
     EXPECT_NE(said.find(aside.string()), std::string::npos) << said;
     EXPECT_NE(said.find(c.why), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(store.takeNewTroubles(), std::vector{platform::StoreTrouble::KeptAside});
+    EXPECT_EQ(store.takeNewTroubles(), c.told);
 
-    // The new database works and is found intact next time.
+    // The new database holds what still read, before any save, takes writes and is found
+    // intact next time.
+    EXPECT_EQ(SqliteStore(folder_.string()).read("app").has_value(), c.appReads);
     ASSERT_TRUE(store.write("game", StoreValue(true)));
     SqliteStore next(folder_.string());
     ASSERT_TRUE(next.read("game"));
     EXPECT_TRUE(next.read("game")->sameAs(StoreValue(true)));
+    EXPECT_EQ(next.read("app").has_value(), c.appReads);
+    EXPECT_TRUE(next.takeNewTroubles().empty());
     EXPECT_FALSE(next.damagedCopy());
     EXPECT_EQ(asideFiles().size(), 1u);
+    EXPECT_EQ(checkOf(dbPath()), "ok");
   }
 }
 
-TEST_F(SqliteStoreTest, DatabaseThatCannotBeOpenedIsNeitherMovedNorWritten) {
-  // A folder where the database file should be: not damage, so nothing may be put aside.
-  fs::create_directories(dbPath());
+TEST_F(SqliteStoreTest, TheOverwrittenTablePageIsOneThatTheQuickCheckPasses) {
+  // The fixture above must stay a fault that only the full check finds, and that fails writes.
+  {
+    SqliteStore store(folder_.string());
+    ASSERT_TRUE(store.write("app", StoreValue(1.1)));
+    ASSERT_TRUE(store.write("game", StoreValue(StoreList{"v1.0", 2})));
+  }
+  overwriteInTablePage(dbPath(), "game", true);
+  EXPECT_EQ(checkOf(dbPath(), "PRAGMA quick_check"), "ok");
+  EXPECT_NE(checkOf(dbPath()), "ok");
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(dbPath().c_str(), &h), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(h,
+                         "INSERT INTO stores(name, content) VALUES('game', x'c3') "
+                         "ON CONFLICT(name) DO UPDATE SET content = excluded.content",
+                         nullptr, nullptr, nullptr) &
+                0xff,
+            SQLITE_CORRUPT);
+  sqlite3_close(h);
+}
+
+TEST_F(SqliteStoreTest, DamageFoundWhileWritingMovesTheFileAsideOnceAndTheWriteGoesOn) {
+  {
+    SqliteStore store(folder_.string());
+    ASSERT_TRUE(store.write("app", StoreValue(1.1)));
+    ASSERT_TRUE(store.write("game", StoreValue("first")));
+  }
   SqliteStore store(folder_.string());
+  ASSERT_TRUE(store.read("game"));
+  // Found only by a write: the table refuses a larger row.
+  const char* refuse =
+      "CREATE TRIGGER refuse BEFORE UPDATE ON stores WHEN length(NEW.content) > 100 "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END";
+  runSql(dbPath(), {refuse});
+  const std::string before = readBytes(dbPath());
+  const StoreValue large(std::string(500, 'x'));
+
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(store.read("game"));
-  EXPECT_FALSE(store.write("game", StoreValue(1)));
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("Could not save \"game\""), std::string::npos) << said;
-  EXPECT_TRUE(fs::is_directory(dbPath()));
-  EXPECT_TRUE(asideFiles().empty());
-  EXPECT_FALSE(store.damagedCopy());
-  EXPECT_EQ(store.takeNewTroubles(), std::vector{platform::StoreTrouble::SavingOff});
+  EXPECT_TRUE(store.write("game", large));
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("refused"), std::string::npos) << said;
+  EXPECT_TRUE(store.takeNewTroubles().empty()) << "nothing was lost";
+  ASSERT_EQ(asideFiles().size(), 1u);
+  EXPECT_EQ(readBytes(asideFiles()[0]), before);
+  {
+    SqliteStore next(folder_.string());
+    EXPECT_TRUE(next.read("game")->sameAs(large));
+    EXPECT_TRUE(next.read("app")->sameAs(StoreValue(1.1)));
+  }
+
+  // The same again in the same run: the file is not moved twice, saving is off and says so,
+  // and what the new file holds stays.
+  runSql(dbPath(), {refuse});
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.write("game", StoreValue(std::string(600, 'y'))));
+  EXPECT_FALSE(store.write("app", StoreValue(2.2)));
+  said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Saving is off"), std::string::npos) << said;
+  EXPECT_EQ(store.takeNewTroubles(), (std::vector<StoreTrouble>{{Kind::SavingOff, ""}}));
+  EXPECT_EQ(asideFiles().size(), 1u);
+  EXPECT_TRUE(SqliteStore(folder_.string()).read("game")->sameAs(large));
+}
+
+TEST_F(SqliteStoreTest, SavesThatCannotBeOpenedAreToldAtTheFirstReadAndNeverWritten) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder, const fs::path& db)> make;
+    fs::path folder;  // the data folder given, relative to the test's folder ("" for itself)
+  };
+  const Case cases[] = {
+      // A folder where the database file should be: not damage, so nothing may be moved.
+      {"a folder in place of the file",
+       [](const fs::path&, const fs::path& db) { fs::create_directories(db); }, ""},
+      {"a link to a place that does not exist",
+       [](const fs::path&, const fs::path& db) {
+         fs::create_symlink("/nonexistent/folder/saves.db", db);
+       },
+       ""},
+      {"a file in place of the data folder",
+       [](const fs::path& folder, const fs::path&) { writeBytes(folder / "data", "x"); }, "data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    const fs::path folder = c.folder.empty() ? folder_ : folder_ / c.folder;
+    c.make(folder_, folder / SqliteStore::FILE_NAME);
+    SqliteStore store(folder.string());
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.read("app"));
+    EXPECT_EQ(store.takeNewTroubles(), (std::vector<StoreTrouble>{{Kind::SavingOff, ""}}))
+        << "told at start, not at the first save";
+    EXPECT_FALSE(store.read("game"));
+    EXPECT_FALSE(store.write("game", StoreValue(1)));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Saving is off"), std::string::npos) << said;
+    EXPECT_NE(said.find("Could not save \"game\""), std::string::npos) << said;
+    EXPECT_TRUE(store.takeNewTroubles().empty()) << "told once";
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_FALSE(store.damagedCopy());
+  }
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "data"));
 }
 
 TEST_F(SqliteStoreTest, AStoreTheGameCannotUseIsCopiedAsideOnceAndStartsAnew) {
@@ -197,21 +310,22 @@ TEST_F(SqliteStoreTest, AStoreTheGameCannotUseIsCopiedAsideOnceAndStartsAnew) {
     ASSERT_TRUE(store.write("app", StoreValue(1.1)));
     ASSERT_TRUE(store.write("game", StoreValue("unusable")));
   }
-  const std::string before = readFile(dbPath());
+  const std::string before = readBytes(dbPath());
   SqliteStore store(folder_.string());
   ASSERT_TRUE(store.read("game"));
   ::testing::internal::CaptureStderr();
-  store.putAside("game", "values of the wrong kind");
-  store.putAside("app", "values of the wrong kind");
+  store.putAside("game", "no number can be used", platform::Unusable::WholeStore);
+  store.putAside("app", "values of the wrong kind", platform::Unusable::SomeValues);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("wrong kind"), std::string::npos) << said;
   EXPECT_FALSE(store.read("game"));
   EXPECT_FALSE(store.read("app"));
   // One copy serves both, and the live file is left as it was until the game writes it.
   ASSERT_EQ(asideFiles().size(), 1u);
-  EXPECT_EQ(readFile(asideFiles()[0]), before);
-  EXPECT_EQ(readFile(dbPath()), before);
-  EXPECT_EQ(store.takeNewTroubles(), std::vector{platform::StoreTrouble::KeptAside});
+  EXPECT_EQ(readBytes(asideFiles()[0]), before);
+  EXPECT_EQ(readBytes(dbPath()), before);
+  EXPECT_EQ(store.takeNewTroubles(), (std::vector<StoreTrouble>{{Kind::StoreKeptAside, "game"},
+                                                                {Kind::ValuesReset, "app"}}));
   ASSERT_TRUE(store.write("game", StoreValue(true)));
   EXPECT_TRUE(SqliteStore(folder_.string()).read("game")->sameAs(StoreValue(true)));
 }
@@ -231,5 +345,5 @@ TEST_F(SqliteStoreTest, RefusedWriteKeepsThePreviousContent) {
             std::string::npos);
   EXPECT_TRUE(store.read("game")->sameAs(StoreValue("kept")));
   EXPECT_TRUE(SqliteStore(folder_.string()).read("game")->sameAs(StoreValue("kept")));
-  EXPECT_EQ(store.takeNewTroubles(), std::vector{platform::StoreTrouble::SaveFailed});
+  EXPECT_EQ(store.takeNewTroubles(), (std::vector<StoreTrouble>{{Kind::SaveFailed, ""}}));
 }

@@ -74,7 +74,7 @@ void DataSaver::load(const std::string& storeName) {
   std::optional<std::vector<Data>> records = readRecords(*content, why);
   clearDataBufer();
   if (!records) {
-    store_.putAside(storeName, why);
+    store_.putAside(storeName, why, platform::Unusable::WholeStore);
     return;
   }
   for (Data& d : *records) addData(std::move(d));

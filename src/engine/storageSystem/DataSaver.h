@@ -24,9 +24,9 @@ class DataSaver {
   // whose records cannot be used (of the wrong shape, repeated, names that are no texts) is
   // put aside on the device and leaves the buffer empty. Linear in the number of records.
   void load(const std::string& storeName);
-  // The store's saved content cannot be used: the device keeps a copy and starts it anew.
-  void putAside(const std::string& storeName, const std::string& reason) {
-    store_.putAside(storeName, reason);
+  // The store's saved content cannot be used, as a whole or in part: the device keeps a copy.
+  void putAside(const std::string& storeName, const std::string& reason, platform::Unusable what) {
+    store_.putAside(storeName, reason, what);
   }
   // Writes the buffer as the store's whole content; whether the device took it.
   bool save(const std::string& storeName);

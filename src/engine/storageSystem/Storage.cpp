@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/storageSystem/SavedNumbers.h"
+
 namespace engine::storageSystem {
 
 Storage::Storage(std::string name)
@@ -34,8 +36,42 @@ bool Storage::store() {
   return saver_.save(name_);
 }
 
+void Storage::setProgressRecords(std::vector<std::string> recordNames) {
+  progressRecords_ = std::move(recordNames);
+}
+
+namespace {
+
+bool holdsAmount(const StoreValue& v) {
+  if (const double* d = v.number()) return isAmount(*d);
+  if (const StoreList* l = v.list())
+    return std::any_of(l->begin(), l->end(), [](const StoreValue& e) { return holdsAmount(e); });
+  return false;
+}
+
+}  // namespace
+
+bool Storage::progressUsable() const {
+  for (const std::string& name : progressRecords_)
+    if (const Data* data = saver_.getData(name))
+      for (const StoreValue& v : data->getValues())
+        if (holdsAmount(v)) return true;
+  return false;
+}
+
 void Storage::restore() {
   saver_.load(name_);
+  // Every value falling back on its own would start a new game in silence, and its first save
+  // would replace the old one: a store that saved no usable progress is kept aside as a whole.
+  if (!progressRecords_.empty() && !saver_.getBuffer().empty() && !progressUsable()) {
+    std::string names;
+    for (const std::string& n : progressRecords_)
+      names += (names.empty() ? "\"" : ", \"") + n + "\"";
+    saver_.putAside(name_, "no number in " + names + " can be used",
+                    platform::Unusable::WholeStore);
+    saver_.clearDataBufer();
+    return;
+  }
   std::string wrong;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     const Data* data = saver_.getData(names_[i]);
@@ -44,7 +80,8 @@ void Storage::restore() {
     if (data->wrongKindReads() > 0) wrong += (wrong.empty() ? "\"" : ", \"") + names_[i] + "\"";
   }
   // The objects kept what they had for those values; the saved content is kept for the player.
-  if (!wrong.empty()) saver_.putAside(name_, "values of the wrong kind in " + wrong);
+  if (!wrong.empty())
+    saver_.putAside(name_, "values of the wrong kind in " + wrong, platform::Unusable::SomeValues);
 }
 
 }  // namespace engine::storageSystem

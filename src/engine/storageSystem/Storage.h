@@ -26,7 +26,13 @@ class Storage {
   bool store();
   // Hands every saved record to its object; objects without one are left untouched. Records
   // that cannot be used, or values of the wrong kind, put the saved content aside on the device.
+  // Linear in the size of the store.
   void restore();
+
+  // The records that hold the player's progress. A saved store in which not one of their
+  // numbers can be used (each one NaN, infinite, negative or of another kind, or the records
+  // missing) is unusable as a whole: it is put aside and nothing is restored.
+  void setProgressRecords(std::vector<std::string> recordNames);
 
   const std::string& getName() const { return name_; }
   // The record names, in add order.
@@ -38,6 +44,9 @@ class Storage {
   std::vector<IStoreObject*> objects_;
   std::vector<std::shared_ptr<IStoreObject>> owned_;
   DataSaver saver_;
+  std::vector<std::string> progressRecords_;
+
+  bool progressUsable() const;
 };
 
 }  // namespace engine::storageSystem

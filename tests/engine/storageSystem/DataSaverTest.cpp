@@ -69,6 +69,8 @@ TEST(DataSaverTest, RecordsThatCannotBeUsedPutTheStoreAsideAndStartItAnew) {
     EXPECT_FALSE(device.read("s"));
     ASSERT_EQ(device.asideCopies().size(), 1u);
     EXPECT_TRUE(device.asideCopies()[0].sameAs(c.content));
-    EXPECT_EQ(device.takeNewTroubles(), std::vector{platform::StoreTrouble::KeptAside});
+    EXPECT_EQ(
+        device.takeNewTroubles(),
+        (std::vector<platform::StoreTrouble>{{platform::StoreTrouble::Kind::StoreKeptAside, "s"}}));
   }
 }

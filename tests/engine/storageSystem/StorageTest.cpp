@@ -182,7 +182,58 @@ TEST_F(StorageTest, ValuesOfTheWrongKindKeepTheObjectsValueAndPutTheSaveAside) {
   EXPECT_NE(said.find("\"n1\", \"n2\""), std::string::npos) << said;
   ASSERT_EQ(device.asideCopies().size(), 1u);
   EXPECT_TRUE(device.asideCopies()[0].sameAs(saved));
-  EXPECT_EQ(device.takeNewTroubles(), std::vector{platform::StoreTrouble::KeptAside});
+  EXPECT_EQ(
+      device.takeNewTroubles(),
+      (std::vector<platform::StoreTrouble>{{platform::StoreTrouble::Kind::ValuesReset, "game"}}));
+}
+
+TEST_F(StorageTest, AStoreWhoseProgressHoldsNoUsableNumberIsKeptAsideWhole) {
+  const double inf = std::numeric_limits<double>::infinity();
+  // Every number of the progress records as a damaged or edited save may hold it.
+  const StoreValue unusable[] = {std::nan(""), inf,  -inf,         -1.0,
+                                 "x",          true, StoreValue(), StoreList{}};
+  for (const StoreValue& bad : unusable) {
+    const StoreValue saved(StoreList{
+        StoreList{"n1", StoreList{"money", "stars"}, StoreList{bad, bad}},
+        StoreList{"n2", StoreList{"xp"}, StoreList{120}},
+        StoreList{"n4", StoreList{"b1"}, StoreList{StoreList{"id", bad, StoreList{bad, bad}}}}});
+    MemoryStore saves;
+    saves.write("game", saved);
+    Saved n1, n2, n4;
+    Storage s("game", saves);
+    s.add("n1", n1);
+    s.add("n2", n2);
+    s.add("n4", n4);
+    s.setProgressRecords({"n1", "n4"});
+    ::testing::internal::CaptureStderr();
+    s.restore();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("\"n1\", \"n4\""), std::string::npos) << said;
+    // Nothing is restored, not even the record that held a good number.
+    EXPECT_TRUE(n1.restored.empty() && n2.restored.empty() && n4.restored.empty());
+    ASSERT_EQ(saves.asideCopies().size(), 1u);
+    EXPECT_TRUE(saves.asideCopies()[0].sameAs(saved));
+    EXPECT_EQ(saves.takeNewTroubles(),
+              (std::vector<platform::StoreTrouble>{
+                  {platform::StoreTrouble::Kind::StoreKeptAside, "game"}}));
+  }
+
+  // One usable number anywhere in them is a game to go on with: zero stars, a level deep in a list.
+  for (const StoreList& n1 : {StoreList{std::nan(""), 0.0}, StoreList{-1.0, -1.0}}) {
+    MemoryStore saves;
+    saves.write("game", StoreList{StoreList{"n1", StoreList{"money", "stars"}, n1},
+                                  StoreList{"n4", StoreList{"b1"},
+                                            StoreList{StoreList{"id", StoreList{-2.0, 3.0}}}}});
+    Saved money, businesses;
+    Storage s("game", saves);
+    s.add("n1", money);
+    s.add("n4", businesses);
+    s.setProgressRecords({"n1", "n4"});
+    s.restore();
+    EXPECT_EQ(money.restored.size(), 1u);
+    EXPECT_EQ(businesses.restored.size(), 1u);
+    EXPECT_TRUE(saves.asideCopies().empty());
+  }
 }
 
 TEST_F(StorageTest, StoreReportsAFailedWriteAndKeepsThePreviousSave) {
