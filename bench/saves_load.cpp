@@ -1,7 +1,10 @@
 // Times loading a game store of many records from the save database, as the game does at start:
-// open and check the file, decode the store, hand the game's records to their objects. The
-// records past the game's own are ones no object takes (left by an older or a damaged save).
+// open and check the file, try a write that is rolled back, decode the store, hand the game's
+// records to their objects. The records past the game's own are ones no object takes (left by
+// an older or a damaged save). The check of the file alone is timed too, the full one beside
+// the quick one, which lets through damage that refuses every write.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -66,11 +69,29 @@ BENCHMARK(BM_LoadGameStore)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+void BM_CheckAtOpen(benchmark::State& state) {
+  const bool full = state.range(0) != 0;
+  const fs::path folder = databaseWith(100000);
+  const std::string file = (folder / platform::SqliteStore::FILE_NAME).string();
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(db, full ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+  }
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(file));
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_CheckAtOpen)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return benchsupport::runWithFigures(
       argc, argv,
       {benchsupport::timeFigure("load_100000_records_ms", "BM_LoadGameStore/100000"),
-       benchsupport::fixedFigure("load_100000_records_limit_ms", 1000, "ms")});
+       benchsupport::fixedFigure("load_100000_records_limit_ms", 1000, "ms"),
+       benchsupport::timeFigure("full_check_100000_records_ms", "BM_CheckAtOpen/full:1"),
+       benchsupport::timeFigure("quick_check_100000_records_ms", "BM_CheckAtOpen/full:0")});
 }
