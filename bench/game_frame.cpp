@@ -14,6 +14,7 @@
 #include "support/Figures.h"
 #include "support/GameScreen.h"
 #include "support/RecordingPainter.h"
+#include "support/SoftwareTarget.h"
 #include "velora/SdlPainter.h"
 #include "velora/Velora.h"
 
@@ -21,24 +22,9 @@ namespace {
 
 using benchsupport::gameScreenAt;
 
-// What a window's surface holds on the desktop: 32-bit pixels without alpha.
-constexpr Uint32 WINDOW_FORMAT = SDL_PIXELFORMAT_RGB888;
-
-struct Offscreen {
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-  Offscreen(int w, int h)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, WINDOW_FORMAT)),
-        renderer(SDL_CreateSoftwareRenderer(surface)) {}
-  ~Offscreen() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-};
-
 void softwareFrame(benchmark::State& state, int w, int h) {
   auto& screen = gameScreenAt(w, h);
-  Offscreen out(w, h);
+  benchsupport::SoftwareTarget out(w, h);
   velora::SdlPainter painter(out.renderer);
   painter.paintFrame(screen.velora());  // uploads the pictures once
   SDL_RenderFlush(out.renderer);
@@ -83,7 +69,7 @@ void gameLogicFrame(benchmark::State& state, int w, int h) {
 }
 
 void fillLimit(benchmark::State& state, int w, int h) {
-  Offscreen out(w, h);
+  benchsupport::SoftwareTarget out(w, h);
   SDL_Texture* t =
       SDL_CreateTexture(out.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   std::vector<Uint32> px(std::size_t(w) * h, 0x80C0A0E0u);
@@ -120,6 +106,7 @@ int main(int argc, char** argv) {
       {benchsupport::timeFigure("software_frame_540x960_ms", "software_frame/540x960"),
        benchsupport::timeFigure("software_frame_1080x1920_ms", "software_frame/1080x1920"),
        benchsupport::timeFigure("framework_frame_ms", "framework_frame/540x960"),
+       benchsupport::fixedFigure("framework_frame_limit_ms", 1, "ms"),
        benchsupport::timeFigure("game_logic_frame_ms", "game_logic_frame/540x960"),
        benchsupport::timeFigure("fill_limit_540x960_ms", "fill_limit/540x960"),
        benchsupport::timeFigure("fill_limit_1080x1920_ms", "fill_limit/1080x1920"),

@@ -1,12 +1,23 @@
 #pragma once
 // The real game screen mid-game, booted headless: every business unlocked and run by a
-// manager, the main panel with the venture cards and the boosts at the top of the list, and a
-// page of the bottom bar opened and closed once, so its pictures and glyphs exist.
+// manager, the main panel with the venture cards (bought) and the boosts at the top of the
+// list, and a page of the bottom bar opened and closed once, so its pictures and glyphs exist.
 #include <memory>
 
 #include "support/GameHarness.h"
 
+namespace platform {
+class PersistentStore;
+}
+
 namespace benchsupport {
+
+// Saves on the store a game in full swing as GameScreen plays it: every business unlocked and
+// run by a manager, the venture cards bought, money, stars and goods. quietStart: the story
+// already told and no launch advertisement, so a game started on the save takes taps at once.
+void saveGameInFullSwing(int windowW, int windowH,
+                         const std::shared_ptr<platform::PersistentStore>& store,
+                         bool quietStart = false);
 
 class GameScreen {
  public:
