@@ -2,115 +2,28 @@
 // process start to the first frame of the game screen, beside SDL's own start with an empty
 // window; and the game's resident memory once its screen has stood a second.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/Figures.h"
-
-extern char** environ;
+#include "support/GameProcess.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using benchsupport::binDir;
+using benchsupport::Child;
+using benchsupport::finish;
+using benchsupport::Home;
+using benchsupport::nowNs;
+using benchsupport::readValue;
 
-fs::path binDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-struct Child {
-  pid_t pid = -1;
-  std::FILE* out = nullptr;
-};
-
-// Starts a program with its output piped here, headless, with a data folder of its own so
-// every start is a first run.
-Child spawn(const std::vector<std::string>& args, const fs::path& home) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string kv = *e;
-    for (const char* drop : {"SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "SDL_RENDER_DRIVER=", "HOME=",
-                             "XDG_DATA_HOME=", "TYCOON_START_REPORT="})
-      if (kv.rfind(drop, 0) == 0) kv.clear();
-    if (!kv.empty()) env.push_back(kv);
-  }
-  env.push_back("SDL_VIDEODRIVER=dummy");
-  env.push_back("SDL_AUDIODRIVER=dummy");
-  env.push_back("SDL_RENDER_DRIVER=software");
-  env.push_back("HOME=" + home.string());
-  env.push_back("XDG_DATA_HOME=" + (home / "data").string());
+// Headless, every start a first run in its own data folder.
+Child spawn(const std::vector<std::string>& args, const Home& home) {
+  std::vector<std::string> env = benchsupport::headless();
   env.push_back("TYCOON_START_REPORT=1");
-  std::vector<char*> argv, envp;
-  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  for (auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  Child c;
-  if (posix_spawn(&c.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) c.pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  if (c.pid < 0) {
-    close(fds[0]);
-    return {};
-  }
-  c.out = fdopen(fds[0], "r");
-  return c;
+  return benchsupport::spawn(args, home, env);
 }
-
-// The value of the next output line that starts with key; -1 when the program ends first.
-long long readValue(Child& c, const char* key) {
-  char line[256];
-  std::size_t n = std::strlen(key);
-  while (c.out && std::fgets(line, sizeof line, c.out))
-    if (std::strncmp(line, key, n) == 0 && line[n] == ' ') return std::atoll(line + n + 1);
-  return -1;
-}
-
-void finish(Child& c, bool kill) {
-  if (kill && c.pid > 0) ::kill(c.pid, SIGKILL);
-  if (c.out) std::fclose(c.out);
-  if (c.pid > 0) waitpid(c.pid, nullptr, 0);
-  c = {};
-}
-
-long long nowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-struct Home {
-  fs::path dir;
-  Home() {
-    char pattern[] = "/tmp/tycoon-bench-XXXXXX";
-    dir = mkdtemp(pattern) ? fs::path(pattern) : fs::temp_directory_path();
-  }
-  ~Home() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  // Forgets the saves of the last start.
-  void clear() {
-    std::error_code ec;
-    for (auto& e : fs::directory_iterator(dir, ec)) fs::remove_all(e.path(), ec);
-  }
-};
 
 // From the spawn to the line the program prints at its first frame.
 void startTime(benchmark::State& state, const std::vector<std::string>& args, const char* key,
@@ -119,7 +32,7 @@ void startTime(benchmark::State& state, const std::vector<std::string>& args, co
   for (auto _ : state) {
     home.clear();
     long long t0 = nowNs();
-    Child c = spawn(args, home.dir);
+    Child c = spawn(args, home);
     long long shown = readValue(c, key);
     finish(c, kill);
     if (shown < 0) {
@@ -168,7 +81,7 @@ void residentMemory(benchmark::State& state) {
   double mb = 0;
   for (auto _ : state) {
     home.clear();
-    Child c = spawn(gameArgs(1080, 1920), home.dir);
+    Child c = spawn(gameArgs(1080, 1920), home);
     long long kb = readValue(c, "rss_kb");
     finish(c, kb < 0);
     if (kb < 0) {
@@ -187,6 +100,7 @@ int main(int argc, char** argv) {
   return benchsupport::runWithFigures(
       argc, argv,
       {benchsupport::timeFigure("first_game_frame_ms", "first_game_frame/540/960"),
+       benchsupport::fixedFigure("first_game_frame_limit_ms", 300, "ms"),
        benchsupport::timeFigure("first_game_frame_1080x1920_ms", "first_game_frame/1080/1920"),
        benchsupport::timeFigure("sdl_window_start_ms", "sdl_window_start/540/960"),
        benchsupport::counterFigure("rss_1080x1920_mb", "rss/1080x1920", "rss_mb", "MB")});

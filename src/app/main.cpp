@@ -1,6 +1,8 @@
 // The game's executable: window, renderer and main loop.
 #include "Main.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MainVelora.h"
 #include "gameDisplay/GameDisplay.h"
@@ -19,13 +22,19 @@
 
 namespace {
 
-// Resident memory of this process in kB, 0 where the system doesn't tell.
-long residentKb() {
+// A memory figure of this process from /proc/self/status ("VmRSS", "VmHWM"...) in kB, 0 where
+// the system doesn't tell.
+long memoryKb(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.rfind(field + ":", 0) == 0)
+      return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
   return 0;
+}
+
+long long steadyNs(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
 
 // For the start-up benchmark (TYCOON_START_REPORT set): prints the steady-clock moment of the
@@ -38,15 +47,69 @@ std::function<void()> startWatcher(velora::App* const& app) {
     auto now = clock::now();
     if (!shownAt) {
       shownAt = now;
-      std::printf("first_game_frame_ns %lld\n",
-                  static_cast<long long>(
-                      std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch())
-                          .count()));
+      std::printf("first_game_frame_ns %lld\n", steadyNs(now));
       std::fflush(stdout);
     } else if (now - *shownAt >= std::chrono::seconds(1) && app) {
-      std::printf("rss_kb %ld\n", residentKb());
+      std::printf("rss_kb %ld\n", memoryKb("VmRSS"));
       std::fflush(stdout);
       app->quit();
+    }
+  };
+}
+
+// For the benchmarks that play the real game (TYCOON_PLAY names a script): once the game
+// screen stands, sends the script's taps as mouse buttons, one line each, "MS down X Y" or
+// "MS up X Y" (ms after the screen's first frame, window points), until "MS quit", which prints
+// the peak resident memory and quits. TYCOON_FRAME_LOG names a file that gets the steady-clock
+// moment (ns) of every frame shown from the screen's first frame on and of every tap sent.
+struct Cue {
+  double ms;
+  std::string what;
+  int x, y;
+};
+
+std::function<void()> scriptPlayer(velora::App* const& app, const char* script,
+                                   const char* frameLog) {
+  std::vector<Cue> cues;
+  if (script && *script) {
+    std::ifstream in(script);
+    Cue c;
+    while (in >> c.ms >> c.what) {
+      c.x = c.y = 0;
+      if (c.what != "quit" && !(in >> c.x >> c.y)) break;
+      cues.push_back(c);
+    }
+  }
+  std::shared_ptr<std::FILE> log;
+  if (frameLog && *frameLog)
+    if (std::FILE* f = std::fopen(frameLog, "w")) log.reset(f, std::fclose);
+  using clock = std::chrono::steady_clock;
+  return [&app, cues = std::move(cues), log, next = std::size_t(0),
+          shownAt = std::optional<clock::time_point>()]() mutable {
+    auto* game = gameDisplay::GameDisplay::instance;
+    if (!game || !game->isCreated()) return;
+    auto now = clock::now();
+    if (!shownAt) shownAt = now;
+    if (log) std::fprintf(log.get(), "frame %lld\n", steadyNs(now));
+    double ms = std::chrono::duration<double, std::milli>(now - *shownAt).count();
+    for (; next < cues.size() && cues[next].ms <= ms; ++next) {
+      const Cue& c = cues[next];
+      if (c.what == "quit") {
+        if (log) std::fflush(log.get());
+        std::printf("peak_rss_kb %ld\n", memoryKb("VmHWM"));
+        std::fflush(stdout);
+        if (app) app->quit();
+        return;
+      }
+      SDL_Event e{};
+      e.type = c.what == "down" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.state = c.what == "down" ? SDL_PRESSED : SDL_RELEASED;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.clicks = 1;
+      e.button.x = c.x;
+      e.button.y = c.y;
+      SDL_PushEvent(&e);
+      if (log) std::fprintf(log.get(), "%s %lld\n", c.what.c_str(), steadyNs(clock::now()));
     }
   };
 }
@@ -79,8 +142,17 @@ int main(int argc, char** argv) {
     }
   }
   velora::App* running = nullptr;
+  std::vector<std::function<void()>> watchers;
   if (const char* report = std::getenv("TYCOON_START_REPORT"); report && *report)
-    options.onFrameShown = startWatcher(running);
+    watchers.push_back(startWatcher(running));
+  const char* script = std::getenv("TYCOON_PLAY");
+  const char* frameLog = std::getenv("TYCOON_FRAME_LOG");
+  if ((script && *script) || (frameLog && *frameLog))
+    watchers.push_back(scriptPlayer(running, script, frameLog));
+  if (!watchers.empty())
+    options.onFrameShown = [watchers] {
+      for (const auto& w : watchers) w();
+    };
   velora::App app(options);
   running = &app;
   // The stage owns the root, so the game is torn down with the framework, after its save.
