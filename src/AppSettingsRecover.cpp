@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "AppStrings.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/storageSystem/SavedTexts.h"
 
 using engine::storageSystem::Data;
@@ -38,8 +39,9 @@ void AppSettingsRecover::onRestore(const Data& data) {
   AppSettings::isLite = data.getBoolean("isLite");
   if (!data.checkAvailability("dataVersion")) return;
   const double version = data.getNumber("dataVersion");
-  // Exact comparison: the saved double comes back bit for bit.
-  if (version != 1 && version != 1.1) return;
+  // Exact comparison: the saved double comes back bit for bit. Another version leaves the rest
+  // as it stands, and the next save writes over it.
+  if (!engine::storageSystem::accepted(version == 1 || version == 1.1)) return;
   AppSettings::consentIsObtained = data.getBoolean("consentIsObtained");
   AppSettings::obtainedConsentVersion = versionOrEmpty(data.getString("obtainedConsentVersion"));
   if (version == 1.1) AppSettings::customLang = languageOrNone(data.getString("customLang"));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Counter.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "gameDisplay/ActivatorStates.h"
 
 namespace gameDisplay {
@@ -91,14 +92,14 @@ void Activator::setDataArray(const platform::StoreValue& array) {
   // leave.
   if (list->size() < 3) return;
   const std::string* state = (*list)[0].string();
-  const double* time = (*list)[1].number();
+  const double* time = engine::storageSystem::numberAt(*list, 1);
   const bool* unlocked = (*list)[2].boolean();
   if (!state || !time || !unlocked) return;
   if (*state != ActivatorStates::READY_TO_ACTIVATE && *state != ActivatorStates::LOADING &&
       *state != ActivatorStates::ACTIVATED)
     return;
   state_ = *state == ActivatorStates::ACTIVATED ? ActivatorStates::LOADING : *state;
-  time_ = std::isfinite(*time) && *time >= 0 ? *time : 0;
+  time_ = engine::storageSystem::accepted(engine::storageSystem::isAmount(*time)) ? *time : 0;
   isUnlocked_ = *unlocked;
 }
 

@@ -457,6 +457,7 @@ platform::StoreValue Business::getDataArray() const {
                              productionRunning_ ? productionPercent_ : 0.0};
 }
 
+using engine::storageSystem::accepted;
 using engine::storageSystem::amountAt;
 using engine::storageSystem::MAX_SAVED_COUNT;
 using engine::storageSystem::wholeIn;
@@ -487,7 +488,7 @@ void Business::setDataArray(const platform::StoreValue& array) {
     if (const double* d = amountAt(*a, i)) into = *d;
   };
   count(3, superUpgrNum_);
-  if (const double* d = amountAt(*a, 4); d && *d > 0) time_ = *d;
+  if (const double* d = amountAt(*a, 4); d && accepted(*d > 0)) time_ = *d;
   if (const double* d = amountAt(*a, 5)) level_ = wholeIn(*d, 1, MAX_SAVED_COUNT, level_);
   amount(6, upgradeCost_);
   if (a->size() > 7)
@@ -502,9 +503,10 @@ void Business::setDataArray(const platform::StoreValue& array) {
   count(13, superUpgrNum_);
   // The cycle that ran at the save goes on where it stood, its inputs already paid.
   const bool* running = a->size() > 15 ? (*a)[14].boolean() : nullptr;
+  if (!running || !*running || mIsLocked_) return;
   const double* progress = amountAt(*a, 15);
   // A cycle is never saved complete: a progress of 100 or more is damage, not a cycle to pay.
-  if (!running || !*running || !progress || *progress >= 100 || mIsLocked_) return;
+  if (!progress || !accepted(*progress < 100)) return;
   if (!productionRunning_) runProduction();
   productionPercent_ = *progress;
 }

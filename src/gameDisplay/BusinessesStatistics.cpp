@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Informator.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/FiniteAmounts.h"
 #include "gameDisplay/Business.h"
 #include "gameDisplay/InformatorNames.h"
@@ -84,9 +85,9 @@ platform::StoreValue BusinessesStatistics::getDataArray() const {
 void BusinessesStatistics::setDataArray(const platform::StoreValue& array) {
   const auto* list = array.list();
   if (!list || list->empty()) return;
-  const auto* n = (*list)[0].number();
+  const double* n = engine::storageSystem::numberAt(*list, 0);
   // A damaged entry keeps the start value; levels are whole, a stored fraction is cut.
-  if (!n || !std::isfinite(*n) || *n < 1 || *n > 1e9) return;
+  if (!n || !engine::storageSystem::accepted(std::isfinite(*n) && *n >= 1 && *n <= 1e9)) return;
   maxLevel_ = static_cast<int>(*n);
 }
 

@@ -39,11 +39,9 @@ void GameStatistics::onStore(Data& data) {
 }
 
 void GameStatistics::onRestore(const Data& data) {
-  const double time = data.getNumber("timeFromStart");
-  const double growth = data.getNumber("moneyGrowth");
   // A bad value counts as none: the statistics start from 0, as in a first run.
-  timeFromStart_ = engine::storageSystem::amountOr(time, 0);
-  moneyGrowth_ = engine::storageSystem::amountOr(growth, 0);
+  timeFromStart_ = engine::storageSystem::savedAmount(data, "timeFromStart", 0);
+  moneyGrowth_ = engine::storageSystem::savedAmount(data, "moneyGrowth", 0);
 }
 
 }  // namespace gameDisplay

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/Rounding.h"
 
 namespace gameDisplay {
@@ -65,8 +66,11 @@ double LevelAndXp::getLevelPercent() const {
 void LevelAndXp::onStore(Data& data) { data.putNumber("xp", xp_); }
 
 void LevelAndXp::onRestore(const Data& data) {
-  // Experience is never below 0, so the experience still needed can never overflow.
-  xp_ = std::max(0, engine::utils::toIntSafe(data.getNumber("xp")));
+  // Experience is never below 0, so the experience still needed can never overflow; a count
+  // past the int range is only cut to it.
+  const double* saved = data.findNumber("xp");
+  if (saved) engine::storageSystem::accepted(engine::storageSystem::isAmount(*saved));
+  xp_ = saved ? std::max(0, engine::utils::toIntSafe(*saved)) : 0;
   level_ = 1;
   raiseLevel();
 }

@@ -71,12 +71,6 @@ std::string multiplierText(double x) {
   return "x " + engine::utils::numberText(engine::utils::nearestTenth(x));
 }
 
-// A saved statistic that is not a number reads as 0.
-// Counts and averages of the games played; a bad value keeps what stands.
-double savedNumber(const engine::storageSystem::Data& data, const char* key, double current) {
-  return engine::storageSystem::amountOr(data.getNumber(key), current);
-}
-
 }  // namespace
 
 PyramidPanel::PyramidPanel(engine::Counter& money, double width, double height,
@@ -300,11 +294,13 @@ void PyramidPanel::onStore(engine::storageSystem::Data& data) {
 }
 
 void PyramidPanel::onRestore(const engine::storageSystem::Data& data) {
-  averagePercent_ = savedNumber(data, "averagePercent", averagePercent_);
-  numGames_ = savedNumber(data, "numGames", numGames_);
-  numWins_ = std::min(savedNumber(data, "numWins", numWins_), numGames_);
-  averageMultiplier_ = savedNumber(data, "averageMultiplier", averageMultiplier_);
-  const double stake = savedNumber(data, BID_IN_PLAY, 0);
+  // Counts and averages of the games played; a bad value keeps what stands.
+  using engine::storageSystem::savedAmount;
+  averagePercent_ = savedAmount(data, "averagePercent", averagePercent_);
+  numGames_ = savedAmount(data, "numGames", numGames_);
+  numWins_ = std::min(savedAmount(data, "numWins", numWins_), numGames_);
+  averageMultiplier_ = savedAmount(data, "averageMultiplier", averageMultiplier_);
+  const double stake = savedAmount(data, BID_IN_PLAY, 0);
   money_.addSome(stake);
 }
 

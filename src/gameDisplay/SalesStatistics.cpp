@@ -20,9 +20,8 @@ void SalesStatistics::addDealOfSale(const std::string& resourceType, double amou
 void SalesStatistics::onStore(Data& data) { data.putNumber("soldWood_allTime", soldWood_allTime_); }
 
 void SalesStatistics::onRestore(const Data& data) {
-  const double sold = data.getNumber("soldWood_allTime");
   // A bad value counts as none: the total starts from 0, as in a first run.
-  soldWood_allTime_ = engine::storageSystem::amountOr(sold, 0);
+  soldWood_allTime_ = engine::storageSystem::savedAmount(data, "soldWood_allTime", 0);
   informator_.changeValue(InformatorNames::SOLD_WOOD_FOR_ALL_TIME, soldWood_allTime_);
 }
 

@@ -232,10 +232,12 @@ void VorbisPanel::onStore(engine::storageSystem::Data& data) {
 }
 
 void VorbisPanel::onRestore(const engine::storageSystem::Data& data) {
-  const double version = data.getNumber("journalVersion");
-  journalVersion_ = engine::storageSystem::wholeIn(engine::utils::nearest(version), 0,
-                                                   engine::storageSystem::MAX_SAVED_COUNT, 0);
-  curTime_ = engine::storageSystem::amountOr(data.getNumber("curTime"), 0);
+  const double* version = data.findNumber("journalVersion");
+  journalVersion_ = version
+                        ? engine::storageSystem::wholeIn(engine::utils::nearest(*version), 0,
+                                                         engine::storageSystem::MAX_SAVED_COUNT, 0)
+                        : 0;
+  curTime_ = engine::storageSystem::savedAmount(data, "curTime", 0);
 }
 
 }  // namespace gameDisplay

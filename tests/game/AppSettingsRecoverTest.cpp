@@ -31,15 +31,19 @@ class AppSettingsRecoverTest : public ::testing::Test {
     AppSettings::withPersonalization = personal;
   }
 
-  // Restores record "n0" from a store holding exactly the given keys and values.
-  static void restoreFrom(std::vector<std::string> keys, std::vector<StoreValue> values) {
+  // Restores record "n0" from a store holding exactly the given keys and values; whether the
+  // store was kept aside for values it could not use.
+  static bool restoreFrom(std::vector<std::string> keys, std::vector<StoreValue> values) {
     platform::MemoryStore device;
     StoreList keyList(keys.begin(), keys.end());
     device.write("qv3_appSettings",
                  StoreValue(StoreList{StoreList{"n0", std::move(keyList), std::move(values)}}));
     Storage storage("qv3_appSettings", device);
     storage.add("n0", std::make_shared<AppSettingsRecover>());
+    ::testing::internal::CaptureStderr();
     storage.restore();
+    ::testing::internal::GetCapturedStderr();
+    return !device.asideCopies().empty();
   }
 };
 
@@ -83,13 +87,15 @@ TEST_F(AppSettingsRecoverTest, ReadsOnlyWhatTheRecordsDataVersionHolds) {
     bool consent;
     const char* consentVersion;
     const char* lang;
+    bool keptAside;  // the settings it held were not read, and the next save writes over them
   };
   const Case cases[] = {
-      {"no data version", StoreValue(), false, "", ""},
-      {"version 1 has no language", StoreValue(1), true, "1.13", ""},
-      {"version 1.1", StoreValue(1.1), true, "1.13", "es"},
-      {"unknown version", StoreValue(2), false, "", ""},
-      {"almost 1.1", StoreValue(std::nextafter(1.1, 2.0)), false, "", ""},
+      {"no data version", StoreValue(), false, "", "", false},
+      {"version 1 has no language", StoreValue(1), true, "1.13", "", false},
+      {"version 1.1", StoreValue(1.1), true, "1.13", "es", false},
+      {"unknown version", StoreValue(2), false, "", "", true},
+      {"almost 1.1", StoreValue(std::nextafter(1.1, 2.0)), false, "", "", true},
+      {"NaN", StoreValue(std::nan("")), false, "", "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,7 +107,7 @@ TEST_F(AppSettingsRecoverTest, ReadsOnlyWhatTheRecordsDataVersionHolds) {
       keys.insert(keys.begin(), "dataVersion");
       values.insert(values.begin(), c.version);
     }
-    restoreFrom(keys, values);
+    EXPECT_EQ(restoreFrom(keys, values), c.keptAside);
     EXPECT_TRUE(AppSettings::isLite);
     EXPECT_EQ(AppSettings::consentIsObtained, c.consent);
     EXPECT_EQ(AppSettings::obtainedConsentVersion, c.consentVersion);

@@ -22,6 +22,7 @@
 #include "gameDisplay/BankPanel.h"
 #include "gameDisplay/BunnyIds.h"
 #include "gameDisplay/Business.h"
+#include "gameDisplay/BusinessIds.h"
 #include "gameDisplay/BusinessesPanel.h"
 #include "gameDisplay/GameDisplay.h"
 #include "gameDisplay/InformatorNames.h"
@@ -503,13 +504,14 @@ std::vector<const AppStrings::AppString*> shownNotices(GameHarness& run) {
   return shown;
 }
 
-// The game store's row as it lies in a database file.
-std::optional<StoreValue> gameRowIn(const std::filesystem::path& file) {
+// A store's row as it lies in a database file.
+std::optional<StoreValue> rowIn(const std::filesystem::path& file,
+                                const char* store = GameDisplay::STORAGE_NAME) {
   sqlite3* db = nullptr;
   EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, "SELECT content FROM stores WHERE name = ?1", -1, &st, nullptr);
-  sqlite3_bind_text(st, 1, GameDisplay::STORAGE_NAME, -1, SQLITE_STATIC);
+  sqlite3_bind_text(st, 1, store, -1, SQLITE_STATIC);
   std::optional<StoreValue> row;
   if (sqlite3_step(st) == SQLITE_ROW)
     row =
@@ -704,7 +706,7 @@ TEST_F(SavingOnDisk, AGameWithNoUsableNumberIsKeptAsideAndANewOneStarts) {
     ASSERT_EQ(asideCount(), 1);
     for (const auto& e : std::filesystem::directory_iterator(folder_)) {
       if (e.path().filename().string().find(".damaged-") == std::string::npos) continue;
-      std::optional<StoreValue> kept = gameRowIn(e.path());
+      std::optional<StoreValue> kept = rowIn(e.path());
       ASSERT_TRUE(kept);
       EXPECT_TRUE(kept->sameAs(game));
     }
@@ -748,4 +750,67 @@ TEST_F(SavingOnDisk, RestoredTextsAreValidAndShortWhateverTheSaveHeld) {
       platform::StoreValueCodec::encode(*database()->read(GameDisplay::STORAGE_NAME))->size(),
       platform::StoreValueCodec::encode(*playedSaves()->read(GameDisplay::STORAGE_NAME))->size() +
           hostile.size());
+}
+
+TEST_F(SavingOnDisk, ANumberThatFellBackIsKeptAsideAndToldWhileACutOneIsNot) {
+  const double inf = std::numeric_limits<double>::infinity();
+  auto burgers = [](StoreValue& game) -> StoreList& {
+    return *valueOf(game, "n4", gameDisplay::BusinessIds::BURGER_BUSINESS).list();
+  };
+  struct Case {
+    const char* what;
+    const char* store;  // the store changed
+    std::function<void(StoreValue&)> change;
+    // Fell back: the store is copied aside and the player told. Otherwise the value was used,
+    // or only brought down to the largest the game takes.
+    bool reset;
+  };
+  const Case cases[] = {
+      {"money NaN", GameDisplay::STORAGE_NAME,
+       [](StoreValue& g) { valueOf(g, "n1", "money") = std::nan(""); }, true},
+      {"stars below zero", GameDisplay::STORAGE_NAME,
+       [](StoreValue& g) { valueOf(g, "n1", "stars") = -5.0; }, true},
+      {"a business's upgrade count below zero", GameDisplay::STORAGE_NAME,
+       [&](StoreValue& g) { burgers(g)[11] = -3.0; }, true},
+      {"a business at level 0", GameDisplay::STORAGE_NAME,
+       [&](StoreValue& g) { burgers(g)[5] = 0.0; }, true},
+      {"a business's profit a text", GameDisplay::STORAGE_NAME,
+       [&](StoreValue& g) { burgers(g)[8] = "x"; }, true},
+      {"an infinite play time", GameDisplay::STORAGE_NAME,
+       [&](StoreValue& g) { valueOf(g, "n7", "timeFromStart") = inf; }, true},
+      {"the loan count NaN", GameDisplay::STORAGE_NAME,
+       [](StoreValue& g) { valueOf(g, "n3", "numOfCredits") = std::nan(""); }, true},
+      {"a coin's price 0", GameDisplay::STORAGE_NAME,
+       [](StoreValue& g) { (*valueOf(g, "n8", "idCurrency0").list())[0] = 0.0; }, true},
+      {"a settings version the game never wrote", "qv3_appSettings",
+       [](StoreValue& a) { valueOf(a, "n0", "dataVersion") = 7.0; }, true},
+      {"a business's upgrade count past a billion", GameDisplay::STORAGE_NAME,
+       [&](StoreValue& g) { burgers(g)[11] = 1e12; }, false},
+      {"a clean save", GameDisplay::STORAGE_NAME, [](StoreValue&) {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    emptyFolder();
+    StoreValue saved = *playedSaves()->read(c.store);
+    c.change(saved);
+    for (const char* store : {"qv3_appSettings", GameDisplay::STORAGE_NAME})
+      ASSERT_TRUE(database()->write(store, store == c.store ? saved : *playedSaves()->read(store)));
+
+    GameHarness game(onDisk());
+    ::testing::internal::CaptureStderr();
+    game.bootToGame();
+    game.advance(1000);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shownNotices(game), c.reset ? std::vector{&AppStrings::valuesReset}
+                                          : std::vector<const AppStrings::AppString*>{});
+    // The quit save writes the values that stood in; the copy keeps what the player had.
+    Main::quit();
+    EXPECT_EQ(asideCount(), c.reset ? 1 : 0);
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) {
+      if (e.path().filename().string().find(".damaged-") == std::string::npos) continue;
+      std::optional<StoreValue> kept = rowIn(e.path(), c.store);
+      ASSERT_TRUE(kept);
+      EXPECT_TRUE(kept->sameAs(saved));
+    }
+  }
 }

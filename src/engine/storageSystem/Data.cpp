@@ -60,8 +60,12 @@ const T* Data::getAs(const std::string& key, const T* (StoreValue::*as)() const)
 }
 
 double Data::getNumber(const std::string& key) const {
-  const double* d = getAs(key, &StoreValue::number);
+  const double* d = findNumber(key);
   return d ? *d : std::nan("");
+}
+
+const double* Data::findNumber(const std::string& key) const {
+  return getAs(key, &StoreValue::number);
 }
 
 bool Data::getBoolean(const std::string& key) const {

@@ -34,6 +34,8 @@ class Data {
   // Absent key (or a value of another kind): NaN, false, none, none.
   double getNumber(const std::string& key) const;
   bool getBoolean(const std::string& key) const;
+  // The number, or none when absent or of another kind.
+  const double* findNumber(const std::string& key) const;
   // none when absent or not a text.
   const std::string* getString(const std::string& key) const;
   // none when absent or not a list.

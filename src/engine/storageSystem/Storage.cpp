@@ -72,16 +72,20 @@ void Storage::restore() {
     saver_.clearDataBufer();
     return;
   }
-  std::string wrong;
+  std::string unusable;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     const Data* data = saver_.getData(names_[i]);
     if (!data) continue;
+    RefusedNumbers refused;
     objects_[i]->onRestore(*data);
-    if (data->wrongKindReads() > 0) wrong += (wrong.empty() ? "\"" : ", \"") + names_[i] + "\"";
+    if (data->wrongKindReads() > 0 || refused.count() > 0)
+      unusable += (unusable.empty() ? "\"" : ", \"") + names_[i] + "\"";
   }
-  // The objects kept what they had for those values; the saved content is kept for the player.
-  if (!wrong.empty())
-    saver_.putAside(name_, "values of the wrong kind in " + wrong, platform::Unusable::SomeValues);
+  // The objects kept what they had for those values, and the next save writes over them: the
+  // saved content is kept for the player.
+  if (!unusable.empty())
+    saver_.putAside(name_, "values of the wrong kind or out of range in " + unusable,
+                    platform::Unusable::SomeValues);
 }
 
 }  // namespace engine::storageSystem

@@ -25,7 +25,8 @@ class Storage {
   // (the game goes on from memory).
   bool store();
   // Hands every saved record to its object; objects without one are left untouched. Records
-  // that cannot be used, or values of the wrong kind, put the saved content aside on the device.
+  // that cannot be used, values of the wrong kind, and numbers an object refused (SavedNumbers.h)
+  // put the saved content aside on the device.
   // Linear in the size of the store.
   void restore();
 

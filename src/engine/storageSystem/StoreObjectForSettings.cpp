@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storageSystem/SavedNumbers.h"
+
 namespace engine::storageSystem {
 
 void StoreObjectForSettings::onStore(Data& data) {
@@ -26,7 +28,7 @@ void StoreObjectForSettings::onRestore(const Data& data) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::string* key = (*keys)[i].string();
     const double* value = (*values)[i].number();
-    if (!key || !value) continue;
+    if (!accepted(key && value)) continue;
     k.push_back(*key);
     v.push_back(*value);
   }

@@ -6,6 +6,7 @@
 #include "AppStrings.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/Rounding.h"
 #include "gameDisplay/InformatorNames.h"
 #include "velora/Clock.h"
@@ -103,9 +104,12 @@ void BankCredits::onStore(engine::storageSystem::Data& data) {
 }
 
 void BankCredits::onRestore(const engine::storageSystem::Data& data) {
-  // The game never writes more than three; a larger count is damage, not loans.
-  const int count = std::min(engine::utils::toIntSafe(data.getNumber("numOfCredits")),
-                             static_cast<int>(MAX_CREDITS));
+  // The game never writes more than three; a larger count is damage, not loans, and reads the
+  // three there may be. A count that is no amount loses the loans it held.
+  const double* saved = data.findNumber("numOfCredits");
+  if (saved) engine::storageSystem::accepted(engine::storageSystem::isAmount(*saved));
+  const int count =
+      saved ? std::min(engine::utils::toIntSafe(*saved), static_cast<int>(MAX_CREDITS)) : 0;
   bool added = false;
   for (int i = 0; i < count && aCredits_.size() < MAX_CREDITS; ++i) {
     const std::string n = std::to_string(i);

@@ -5,6 +5,7 @@
 
 #include "AppStrings.h"
 #include "engine/Counter.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/NumberText.h"
 #include "engine/utils/Rounding.h"
 
@@ -98,10 +99,8 @@ void Credit::setDataArray(const platform::StoreValue& array) {
   const auto* list = array.list();
   if (!list) return;
   double* fields[] = {&obtainCost_, &debt_, &startCost_, &progress_};
-  for (std::size_t i = 0; i < list->size() && i < std::size(fields); ++i) {
-    const double* n = (*list)[i].number();
-    if (n && *n >= 0 && std::isfinite(*n)) *fields[i] = *n;
-  }
+  for (std::size_t i = 0; i < std::size(fields); ++i)
+    if (const double* n = engine::storageSystem::amountAt(*list, i)) *fields[i] = *n;
   // No loan owes more than its repayment sum; a lost sum would make every instalment 0.
   if (startCost_ < debt_) startCost_ = debt_;
   dispatchEventWith(CHANGED);

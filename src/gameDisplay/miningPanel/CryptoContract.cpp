@@ -6,6 +6,7 @@
 #include "AppStrings.h"
 #include "Main.h"
 #include "engine/Counter.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/ui/CanvasExtended.h"
 #include "engine/utils/FiniteAmounts.h"
 #include "engine/utils/LargeNumbers.h"
@@ -268,9 +269,8 @@ void CryptoContract::setDataArray(const platform::StoreValue& array) {
   if (!list) return;
   // Read as far as it goes; a damaged figure keeps what stands, so no NaN reaches the money.
   auto read = [&](std::size_t i, double& into, bool positive) {
-    if (i >= list->size()) return;
-    const double* v = (*list)[i].number();
-    if (v && std::isfinite(*v) && (positive ? *v > 0 : *v >= 0)) into = *v;
+    const double* v = engine::storageSystem::amountAt(*list, i);
+    if (v && engine::storageSystem::accepted(!positive || *v > 0)) into = *v;
   };
   read(0, num_, false);
   read(1, costs_, false);

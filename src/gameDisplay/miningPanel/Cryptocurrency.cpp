@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/storageSystem/SavedNumbers.h"
 #include "velora/Random.h"
 
 namespace gameDisplay::miningPanel {
@@ -31,9 +32,9 @@ platform::StoreValue Cryptocurrency::getDataArray() const {
 void Cryptocurrency::setDataArray(const platform::StoreValue& array) {
   const auto* list = array.list();
   if (!list || list->empty()) return;
-  const double* cost = (*list)[0].number();
+  const double* cost = engine::storageSystem::amountAt(*list, 0);
   // A damaged price would stick at NaN or below zero for good: keep the current one.
-  if (cost && std::isfinite(*cost) && *cost > 0) cost_ = *cost;
+  if (cost && engine::storageSystem::accepted(*cost > 0)) cost_ = *cost;
 }
 
 }  // namespace gameDisplay::miningPanel

@@ -7,6 +7,7 @@
 #include "AppStrings.h"
 #include "engine/Counter.h"
 #include "engine/Informator.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/utils/LargeNumbers.h"
 #include "gameDisplay/LevelAndXp.h"
 #include "gameDisplay/missionsPanel/MissionAssets.h"
@@ -182,11 +183,10 @@ platform::StoreValue ComboMission::getDataArray() const {
 void ComboMission::setDataArray(const platform::StoreValue& array) {
   const auto* list = array.list();
   if (!list) return;
-  if (list->size() > 0 && (*list)[0].number()) {
-    const double s = *(*list)[0].number();
-    // A damaged stage is kept inside the chain, so a restart can never index past its targets.
-    if (std::isfinite(s)) stage_ = static_cast<int>(std::clamp(s, 0.0, double(getStagesCount())));
-  }
+  // A damaged stage is kept inside the chain, so a restart can never index past its targets: one
+  // past the last is brought back to it, one below the first is damage.
+  if (const double* s = engine::storageSystem::numberAt(*list, 0))
+    stage_ = engine::storageSystem::wholeIn(*s, 0, getStagesCount(), stage_);
   if (list->size() > 1 && (*list)[1].boolean()) fullyComplete_ = *(*list)[1].boolean();
   if (list->size() > 2 && (*list)[2].boolean()) creatable_ = *(*list)[2].boolean();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/storageSystem/Storage.h"
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
@@ -185,6 +186,76 @@ TEST_F(StorageTest, ValuesOfTheWrongKindKeepTheObjectsValueAndPutTheSaveAside) {
   EXPECT_EQ(
       device.takeNewTroubles(),
       (std::vector<platform::StoreTrouble>{{platform::StoreTrouble::Kind::ValuesReset, "game"}}));
+}
+
+TEST_F(StorageTest, ANumberThatFallsBackPutsTheSaveAsideWhileOneCutToTheCeilingDoesNot) {
+  namespace ss = engine::storageSystem;
+  const double inf = std::numeric_limits<double>::infinity();
+  // How an object reads the saved value "v", and what it took.
+  using Read = std::function<double(const Data&)>;
+  const Read amount = [](const Data& d) { return ss::savedAmount(d, "v", 500); };
+  const Read inList = [](const Data& d) {
+    const StoreList* l = d.getArray("v");
+    const double* n = l ? ss::amountAt(*l, 0) : nullptr;
+    return n ? *n : 500;
+  };
+  const Read level = [](const Data& d) {
+    const double* n = d.findNumber("v");
+    return n ? ss::wholeIn(*n, 1, ss::MAX_SAVED_COUNT, 1) : 1;
+  };
+  struct Case {
+    const char* what;
+    StoreValue saved;  // none: no key "v" at all
+    Read read;
+    double took;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"an amount", 7.0, amount, 7, false},
+      {"NaN", std::nan(""), amount, 500, true},
+      {"an infinity", inf, amount, 500, true},
+      {"below zero", -5.0, amount, 500, true},
+      {"no key, as in an older save", StoreValue(), amount, 500, false},
+      {"an amount in a list", StoreList{7.0}, inList, 7, false},
+      {"below zero in a list", StoreList{-1.0}, inList, 500, true},
+      {"a text where a list holds a number", StoreList{"7"}, inList, 500, true},
+      {"a list too short for it", StoreList{}, inList, 500, false},
+      {"a level below the first", 0.0, level, 1, true},
+      {"a level with a fraction, cut", 2.7, level, 2, false},
+      {"a level past the ceiling, cut to it", 1e12, level, ss::MAX_SAVED_COUNT, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StoreValue saved =
+        c.saved.isNone()
+            ? StoreValue(StoreList{StoreList{"n1", StoreList{}, StoreList{}}})
+            : StoreValue(StoreList{StoreList{"n1", StoreList{"v"}, StoreList{c.saved}}});
+    MemoryStore saves;
+    saves.write("game", saved);
+    struct Reader : IStoreObject {
+      Read read;
+      double took = -1;
+      void onStore(Data&) override {}
+      void onRestore(const Data& data) override { took = read(data); }
+    } reader;
+    reader.read = c.read;
+    Storage s("game", saves);
+    s.add("n1", reader);
+    ::testing::internal::CaptureStderr();
+    s.restore();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reader.took, c.took);
+    ASSERT_EQ(saves.asideCopies().size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_TRUE(saves.asideCopies()[0].sameAs(saved));
+    }
+    const std::vector<platform::StoreTrouble> told = saves.takeNewTroubles();
+    EXPECT_EQ(told.size(), c.refused ? 1u : 0u);
+    if (!told.empty()) {
+      EXPECT_EQ(told[0],
+                (platform::StoreTrouble{platform::StoreTrouble::Kind::ValuesReset, "game"}));
+    }
+  }
 }
 
 TEST_F(StorageTest, AStoreWhoseProgressHoldsNoUsableNumberIsKeptAsideWhole) {

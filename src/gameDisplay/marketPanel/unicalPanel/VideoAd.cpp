@@ -122,7 +122,8 @@ void VideoAd::setDataArray(const platform::StoreValue& array) {
   const platform::StoreList* a = array.list();
   if (!a || a->empty()) return;
   const double* s = engine::storageSystem::amountAt(*a, 0);
-  if (!s || !(*s > stars_)) return;
+  // The reward only ever rises from the start: one saved below it is damage.
+  if (!s || !engine::storageSystem::accepted(*s >= stars_) || !(*s > stars_)) return;
   stars_ = engine::storageSystem::wholeIn(*s, 0, engine::storageSystem::MAX_SAVED_COUNT, stars_);
   showState();
 }

@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "TextureStorage.h"
 #include "engine/Counter.h"
+#include "engine/storageSystem/SavedNumbers.h"
 #include "engine/ui/CanvasExtended.h"
 #include "engine/ui/PressButtonWithText.h"
 #include "engine/ui/TouchDispetcher.h"
@@ -336,13 +337,17 @@ void ResourcesStore::setDataArray(const StoreValue& array) {
   if (const StoreValue* nums = at(1);
       nums && nums->list() && nums->list()->size() == aResourcesNums_.size()) {
     std::vector<double> read;
-    for (const auto& v : *nums->list())
-      if (const double* d = v.number(); d && std::isfinite(*d) && *d >= 0) read.push_back(*d);
+    for (std::size_t i = 0; i < nums->list()->size(); ++i)
+      if (const double* d = engine::storageSystem::amountAt(*nums->list(), i)) read.push_back(*d);
     if (read.size() == aResourcesNums_.size()) aResourcesNums_ = std::move(read);
   }
   if (const StoreValue* flag = at(2); flag && flag->boolean()) isLocked_ = *flag->boolean();
-  if (const StoreValue* p = at(3); p && p->number() && std::isfinite(*p->number()))
-    pricePercent_ = std::clamp(*p->number(), 0.0, 100.0);
+  // A price past 100 % is brought down to the most the panel sets; one below 0 is damage.
+  if (const double* p = engine::storageSystem::numberAt(*list, 3);
+      p && engine::storageSystem::accepted(std::isfinite(*p))) {
+    engine::storageSystem::accepted(*p >= 0);
+    pricePercent_ = std::clamp(*p, 0.0, 100.0);
+  }
 }
 
 // ---- values ----
