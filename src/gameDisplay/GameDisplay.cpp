@@ -61,6 +61,7 @@
 #include "gameDisplay/settingsPanel/SettingsPanel.h"
 #include "gameDisplay/topPanel/BonusButton.h"
 #include "gameDisplay/topRichestBusinessmans/TopRichestBusinessmans.h"
+#include "platform/AdNetwork.h"
 #include "velora/BlurFilter.h"
 #include "velora/Stage.h"
 #include "velora/Velora.h"
@@ -77,6 +78,7 @@ GameDisplay::GameDisplay(std::string name) : Display(std::move(name)) { instance
 
 GameDisplay::~GameDisplay() {
   if (Main::velora) Main::velora->stage().removeListenersOf(this);
+  if (adsDirector_ && adsDirector_->getAdmob()) adsDirector_->getAdmob()->removeListenersOf(this);
   // Views first: they listen to the models below.
   removeChildren();
   topPanel_.reset();
@@ -344,7 +346,11 @@ std::vector<GameDisplay::StartStep> GameDisplay::startSteps() {
       {"StoryDirector", [this] { storyDirector_->onStart(); }},
       {"MiningPanel", [this] { miningPanel_->onStart(); }},
       {"Activators", [this] { activators_->onStart(); }},
-      {"AdsDirector", [this] { adsDirector_->onStart(); }},
+      {"AdsDirector",
+       [this] {
+         adsDirector_->onStart();
+         holdBannersUnderAds();
+       }},
       {"BunnyCollector", [this] { bunnyCollector_->onStart(); }},
   };
 }
@@ -360,6 +366,19 @@ void GameDisplay::onStart() {
   started_ = true;
   for (const StartStep& step : startSteps()) step.start();
 }
+
+void GameDisplay::holdBannersUnderAds() {
+  platform::AdNetwork* network = adsDirector_->getAdmob();
+  if (!network) return;
+  // The launch ad opens a second or two into the run, over the notices of the saves: they wait
+  // under any ad and are read once it has closed.
+  network->addEventListener(platform::AdNetwork::OPENED, this, &GameDisplay::onAdOpened);
+  network->addEventListener(platform::AdNetwork::CLOSED, this, &GameDisplay::onAdClosed);
+}
+
+void GameDisplay::onAdOpened() { banners_->hold(); }
+
+void GameDisplay::onAdClosed() { banners_->release(); }
 
 void GameDisplay::onStageActivate() { musicController_->onActivate(); }
 

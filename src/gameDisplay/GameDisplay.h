@@ -168,6 +168,10 @@ class GameDisplay : public engine::displaySystem::Display {
   void playSound(const std::string& name);
   void onStageActivate();
   void onStageDeactivate();
+  // The banners wait while an ad covers the screen.
+  void holdBannersUnderAds();
+  void onAdOpened();
+  void onAdClosed();
 
   bool started_ = false;
   std::unique_ptr<engine::storageSystem::Storage> storage_;

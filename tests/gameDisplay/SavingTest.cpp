@@ -19,6 +19,7 @@
 #include "engine/utils/Utf8Text.h"
 #include "gameDisplay/Activator.h"
 #include "gameDisplay/Activators.h"
+#include "gameDisplay/AdsDirector.h"
 #include "gameDisplay/BankPanel.h"
 #include "gameDisplay/BunnyIds.h"
 #include "gameDisplay/Business.h"
@@ -45,6 +46,7 @@
 #include "gameDisplay/topPanel/SaveAnim.h"
 #include "platform/Audio.h"
 #include "platform/MemoryStore.h"
+#include "platform/ScriptedAdNetwork.h"
 #include "platform/SqliteStore.h"
 #include "platform/StoreValueCodec.h"
 #include "support/GameHarness.h"
@@ -813,4 +815,39 @@ TEST_F(SavingOnDisk, ANumberThatFellBackIsKeptAsideAndToldWhileACutOneIsNot) {
       EXPECT_TRUE(kept->sameAs(saved));
     }
   }
+}
+
+TEST(SavingNotices, ASaveNoticeWaitsUnderTheLaunchAdAndIsShownInFullOnceItCloses) {
+  using Kind = platform::AdNetwork::Kind;
+  auto saves = std::make_shared<platform::MemoryStore>();
+  saves->write("qv3_appSettings", *playedSaves()->read("qv3_appSettings"));
+  StoreValue game = *playedSaves()->read(GameDisplay::STORAGE_NAME);
+  valueOf(game, "n1", "money") = std::nan("");
+  saves->write(GameDisplay::STORAGE_NAME, game);
+  GameHarness::Options o;
+  o.saves = saves;
+  GameHarness run(o);
+  ::testing::internal::CaptureStderr();
+  run.bootToGame();
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(run.game()->getAdsDirector()->isLaunchProcessRunning()) << "a run after a saved one";
+  const std::string notice = AppStrings::valuesReset.toString();
+  run.advance(1000);
+  EXPECT_TRUE(run.ui().findText(notice)) << "over the cover while the ad loads";
+
+  run.ads()->answerLoaded(Kind::Interstitial);
+  ASSERT_EQ(run.ads()->count(platform::ScriptedAdNetwork::Call::Show, Kind::Interstitial), 1);
+  run.ads()->answerOpened(Kind::Interstitial);
+  run.advance(100);
+  EXPECT_FALSE(run.ui().findText(notice)) << "not under the ad";
+  // However long the ad is watched, the notice does not run out beneath it.
+  run.advance(20000);
+  EXPECT_FALSE(run.ui().findText(notice));
+  run.ads()->answerClosed(Kind::Interstitial);
+  run.advance(1000);
+  EXPECT_TRUE(run.ui().findText(notice));
+  run.advance(1500);
+  EXPECT_TRUE(run.ui().findText(notice)) << "its whole time on screen, from the start";
+  run.advance(1000);
+  EXPECT_FALSE(run.ui().findText(notice));
 }

@@ -27,7 +27,23 @@ void NotificationDirector::add(std::shared_ptr<Notification> banner) {
   if (started_) return;
   started_ = true;
   showShadow();
-  showBanner(banner);
+  if (!held_) showBanner(banner);
+}
+
+void NotificationDirector::hold() {
+  if (held_) return;
+  held_ = true;
+  if (queue_.empty()) return;
+  const std::shared_ptr<Notification>& head = queue_.front();
+  clock_.removeTweens(head.get());
+  removeChild(head.get());
+  head->onHide();
+}
+
+void NotificationDirector::release() {
+  if (!held_) return;
+  held_ = false;
+  if (!queue_.empty()) showBanner(queue_.front());
 }
 
 void NotificationDirector::showBanner(const std::shared_ptr<Notification>& banner) {

@@ -30,6 +30,13 @@ class NotificationDirector : public velora::Sprite {
 
   void add(std::shared_ptr<Notification> banner);
 
+  // While something covers the whole screen (a full-screen ad) no banner could be read: the one
+  // on screen is taken off and nothing counts down. On release it comes in again from the start
+  // and the rest follow. Holding twice is holding once.
+  void hold();
+  void release();
+  bool held() const { return held_; }
+
   bool running() const { return started_; }
   int queueLength() const { return static_cast<int>(queue_.size()); }
   const velora::Quad& shadow() const { return *shadow_; }
@@ -46,6 +53,7 @@ class NotificationDirector : public velora::Sprite {
   std::shared_ptr<velora::Tween> shadowTween_;
   std::deque<std::shared_ptr<Notification>> queue_;
   bool started_ = false;
+  bool held_ = false;
   // Tween callbacks may outlive the queue; they check this first.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -194,3 +194,51 @@ TEST(SimpleNotificationTest, LaysOutDefaultsAndMissionFormat) {
   EXPECT_DOUBLE_EQ(n.icon()->x(), (45 - 10) / 2.0);  // centred in the icon column
   EXPECT_DOUBLE_EQ(n.icon()->y(), (38 - 15) / 2.0);
 }
+
+TEST_F(NotificationDirectorTest, AHeldQueueTakesTheBannerOffAndShowsItAgainInFullOnRelease) {
+  auto a = make("a");
+  auto b = make("b");
+  queue->add(a);
+  queue->add(b);
+  play(1.5);
+  queue->hold();
+  queue->hold();
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"a shown", "a hidden"}));
+  // Nothing counts down while held, and a banner added meanwhile waits its turn.
+  auto c = make("c");
+  queue->add(c);
+  play(20);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(queue->queueLength(), 3);
+  EXPECT_TRUE(queue->running());
+
+  queue->release();
+  EXPECT_EQ(a->parent(), queue.get());
+  EXPECT_DOUBLE_EQ(a->x(), W);  // slides in from the edge again
+  EXPECT_DOUBLE_EQ(a->alpha(), 1);
+  play(2.9);
+  EXPECT_EQ(a->parent(), queue.get()) << "its whole 2.95 s again";
+  play(0.1);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(b->parent(), queue.get());
+  play(6);
+  EXPECT_FALSE(queue->running());
+  EXPECT_EQ(log, (std::vector<std::string>{"a shown", "a hidden", "a shown", "a hidden", "b shown",
+                                           "b hidden", "c shown", "c hidden"}));
+}
+
+TEST_F(NotificationDirectorTest, ABannerAddedToAHeldIdleQueueWaitsForTheRelease) {
+  queue->hold();
+  auto a = make("a");
+  queue->add(a);
+  play(5);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_TRUE(log.empty());
+  queue->release();
+  queue->release();
+  EXPECT_EQ(a->parent(), queue.get());
+  play(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a shown", "a hidden"}));
+  EXPECT_FALSE(queue->running());
+}
