@@ -95,11 +95,21 @@ TEST_F(ManagerInstallerPanelTest, ABusinessUnlockedWhileClosedShowsItsPictureAnd
   open(0);
   EXPECT_TRUE(tile(1).showsPicture());
   EXPECT_EQ(tile(1).getShownName(), "Timber Kin..");
-  // A later renaming does not reach the tile.
-  business(1).changeName("Wood");
-  grid->hide();
+}
+
+TEST_F(ManagerInstallerPanelTest, ARenamedBusinessShowsItsNewNameAtTheNextOpen) {
+  unlock(1);
   open(0);
-  EXPECT_EQ(tile(1).getShownName(), "Timber Kin..");
+  EXPECT_EQ(tile(1).getShownName(), "Lumber-mill");
+  grid->hide();
+  business(1).changeName("Wood & Co");
+  open(0);
+  EXPECT_EQ(tile(1).getShownName(), "Wood & Co");
+  // Back to the default title, read the same way.
+  grid->hide();
+  business(1).setDefaultName();
+  open(0);
+  EXPECT_EQ(tile(1).getShownName(), "Lumber-mill");
 }
 
 TEST_F(ManagerInstallerPanelTest,

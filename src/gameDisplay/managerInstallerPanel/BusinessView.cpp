@@ -69,13 +69,14 @@ void BusinessView::showPicture(bool on) {
 }
 
 void BusinessView::update() {
-  if (business_.isLocked() && showsPicture_) {
-    showPicture(false);
+  if (business_.isLocked()) {
+    if (showsPicture_) showPicture(false);
     name_->setText(LOCKED_NAME);
-  } else if (!business_.isLocked() && !showsPicture_) {
-    showPicture(true);
-    name_->setText(shortName(business_.getName()));
+    return;
   }
+  if (!showsPicture_) showPicture(true);
+  // Read at every opening, so a business renamed since shows its new name.
+  name_->setText(shortName(business_.getName()));
 }
 
 void BusinessView::onButtonTouch() { dispatchEventWith(TOUCH); }

@@ -30,7 +30,7 @@ class BusinessView : public velora::Sprite {
   BusinessView(Business& business, std::shared_ptr<velora::Texture> picture);
   ~BusinessView() override;
 
-  // Turns the tile to the look of the business's lock state.
+  // Its look and its business's name as they stand now; the grid calls it at every opening.
   void update();
   Business& getBusiness() const { return business_; }
   const std::string& getShownName() const { return name_->text(); }
