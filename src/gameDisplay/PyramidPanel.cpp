@@ -211,9 +211,8 @@ double PyramidPanel::buildPyramid(double y) {
       aPyramidItems_[index] = item;
     }
     const double rangeX = left + rowWidth + 5;
-    auto range =
-        WidgetParts::label(BOX_WIDTH - 6 - rangeX, 14, ranges[row]->toString(),
-                           AppFonts::FROM_TO_PYRAMID_FONT, 7.5, kAmountColor, HAlign::Left);
+    auto range = WidgetParts::label(BOX_WIDTH - 6 - rangeX, 14, ranges[row]->toString(),
+                                    AppFonts::FROM_TO_PYRAMID_FONT, 8, kAmountColor, HAlign::Left);
     range->setPosition(rangeX, y + kCellsTop + row * CELL_STEP + (PyramidItem::SIZE - 14) / 2);
     box_->addChild(range);
   }
@@ -221,14 +220,15 @@ double PyramidPanel::buildPyramid(double y) {
   // Left of the top row: why its cells stay shut with a small bid.
   bidFrom_ = std::make_shared<velora::Sprite>();
   const double hintRight = middle - (CELL_STEP + PyramidItem::SIZE) / 2 - 6;
-  auto need = WidgetParts::label(hintRight - 8, 18, AppStrings::needBidFrom.toString(),
-                                 AppFonts::MAIN_FONT, 7, kHintColor, HAlign::Right);
+  auto need = WidgetParts::label(hintRight - 8, 20, AppStrings::needBidFrom.toString(),
+                                 AppFonts::MAIN_FONT, 8, kHintColor, HAlign::Right);
+  need->setLeading(-2);
   need->setPosition(8, 0);
   bidFrom_->addChild(need);
   auto percent =
       WidgetParts::label(hintRight - 8, 14, engine::utils::numberText(TOP_ROW_PERCENT) + "%",
                          AppFonts::MONEY_AND_STARS_ECOFONT, 11, kHintColor, HAlign::Right);
-  percent->setPosition(8, 17);
+  percent->setPosition(8, 19);
   bidFrom_->addChild(percent);
   bidFrom_->setPosition(0, y + kCellsTop - 4);
   bidFrom_->setTouchable(false);

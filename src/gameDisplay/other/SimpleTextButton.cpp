@@ -7,12 +7,11 @@ SimpleTextButton::SimpleTextButton(velora::Juggler& animClock, double width, dou
                                    const std::string& fontName, double textSize,
                                    std::uint32_t textColor)
     : SimpleButton(animClock, width, height, color),
-      label_(std::make_shared<velora::TextField>(width, height - 1, text, fontName, textSize,
-                                                 textColor)),
+      label_(std::make_shared<velora::TextField>(width - 2 * LABEL_MARGIN, height - 1, text,
+                                                 fontName, textSize, textColor)),
       textSize_(textSize) {
-  label_->setY(1);
+  label_->setPosition(LABEL_MARGIN, 1);
   label_->setTouchable(false);
-  label_->setWordWrap(false);
   fitLabel();
   getLayout().addChild(label_);
 }
@@ -25,10 +24,15 @@ void SimpleTextButton::changeText(const std::string& text) {
 }
 
 void SimpleTextButton::fitLabel() {
-  // One line on the face: a longer word in another language takes a smaller size.
-  label_->setFontSize(textSize_);
-  label_->shrinkToFit(label_->fieldWidth() - 2 * LABEL_MARGIN, label_->fieldHeight(),
-                      MIN_TEXT_SIZE);
+  // One line on the face: a longer caption in another language takes a smaller size, and where
+  // that would be too small to read, two lines.
+  for (bool twoLines : {false, true}) {
+    label_->setWordWrap(twoLines);
+    label_->setLeading(twoLines ? TWO_LINES_LEADING : 0);
+    label_->setFontSize(textSize_);
+    label_->shrinkToFit(label_->fieldWidth(), label_->fieldHeight(), MIN_TEXT_SIZE);
+    if (label_->textBounds().width <= label_->fieldWidth() && !label_->wrapsInsideWord()) return;
+  }
 }
 
 void SimpleTextButton::changeTextFormat(std::uint32_t color) {

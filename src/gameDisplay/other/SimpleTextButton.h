@@ -1,5 +1,5 @@
 #pragma once
-// A flat colour button with a one-line label.
+// A flat colour button with a label, on one line where it fits at a readable size.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +12,9 @@ namespace gameDisplay::other {
 class SimpleTextButton : public SimpleButton {
  public:
   static constexpr double LABEL_MARGIN = 2;
-  static constexpr double MIN_TEXT_SIZE = 6;
+  static constexpr double MIN_TEXT_SIZE = 8;
+  // Two lines of a caption stand this much closer than the font's own spacing.
+  static constexpr double TWO_LINES_LEADING = -2;
 
   SimpleTextButton(velora::Juggler& animClock, double width, double height, std::uint32_t color,
                    const std::string& text, const std::string& fontName, double textSize = 9.5,

@@ -144,7 +144,7 @@ TEST_F(SimpleButtonTest, ADestroyedButtonIsDetachedAndTapsNoMoreAndSharedPicture
   EXPECT_FALSE(shared->disposed());
 }
 
-TEST_F(SimpleButtonTest, ALabelledButtonShowsItsTextOneUnitBelowTheTop) {
+TEST_F(SimpleButtonTest, ALabelledButtonShowsItsTextOneUnitBelowTheTopInsideItsMargins) {
   auto b = std::make_shared<SimpleTextButton>(juggler(), 75, 25, 0x00BC5B, "Cancel",
                                               AppFonts::MAIN_FONT, 10.5);
   stage().addChild(b);
@@ -154,7 +154,8 @@ TEST_F(SimpleButtonTest, ALabelledButtonShowsItsTextOneUnitBelowTheTop) {
   EXPECT_DOUBLE_EQ(label.fontSize(), 10.5);
   EXPECT_EQ(label.color(), 0xFFFFFFu);
   EXPECT_DOUBLE_EQ(label.y(), 1);
-  EXPECT_DOUBLE_EQ(label.fieldWidth(), 75);
+  EXPECT_DOUBLE_EQ(label.x(), SimpleTextButton::LABEL_MARGIN);
+  EXPECT_DOUBLE_EQ(label.fieldWidth(), 75 - 2 * SimpleTextButton::LABEL_MARGIN);
   EXPECT_DOUBLE_EQ(label.fieldHeight(), 24);
   // The label shrinks with the content.
   EXPECT_EQ(label.parent(), &b->getLayout());
@@ -167,6 +168,30 @@ TEST_F(SimpleButtonTest, ALabelledButtonShowsItsTextOneUnitBelowTheTop) {
   auto defaults =
       std::make_shared<SimpleTextButton>(juggler(), 48, 23, 0x00BC5B, "Hi", AppFonts::MAIN_FONT);
   EXPECT_DOUBLE_EQ(defaults->getLabel().fontSize(), 9.5);
+}
+
+// A caption too long for one line at a readable size takes two, and gives the one line back when
+// it gets shorter.
+TEST_F(SimpleButtonTest, ALongCaptionTakesTwoLinesRatherThanAnUnreadableSize) {
+  struct Case {
+    const char* text;
+    int lines;
+  };
+  const Case cases[] = {{"Play", 1}, {"Get prize", 1}, {"Cobrar premio", 2}, {"Забрать приз", 2}};
+  auto b =
+      std::make_shared<SimpleTextButton>(juggler(), 48, 23, 0x00BC5B, "", AppFonts::MAIN_FONT, 9);
+  stage().addChild(b);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    b->changeText(c.text);
+    const velora::TextField& label = b->getLabel();
+    EXPECT_EQ(label.numLines(), c.lines);
+    EXPECT_GE(label.fontSize(), SimpleTextButton::MIN_TEXT_SIZE);
+    EXPECT_FALSE(label.wrapsInsideWord());
+    const velora::Rect text = label.textBounds();
+    EXPECT_LE(text.width, label.fieldWidth());
+    EXPECT_LE(text.height, label.fieldHeight());
+  }
 }
 
 TEST_F(SimpleButtonTest, ADestroyedLabelledButtonDropsItsLabel) {

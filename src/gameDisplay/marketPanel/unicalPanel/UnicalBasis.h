@@ -19,7 +19,7 @@ class UnicalBasis : public UnicalItem {
  public:
   // The price kind that shows a star pill (spelled so).
   static constexpr const char* STARS_COST_TYPE = "starsCosttType";
-  static constexpr double BUTTON_WIDTH = 42;
+  static constexpr double BUTTON_WIDTH = 50;
   static constexpr double BUTTON_HEIGHT = 22;
   static constexpr double PAD = 10;
   static constexpr double GAP = 2;
