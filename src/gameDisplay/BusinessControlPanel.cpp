@@ -58,15 +58,19 @@ constexpr std::uint32_t kDefaultColor = 0x9AA1AB;
 constexpr std::uint32_t kCloseColor = 0xE5524A;
 constexpr std::uint32_t kRibbonColor = 0xF5A623;
 constexpr double kPad = 12;
+// The white header stands this far inside the card.
+constexpr double kHeaderInset = 6;
 constexpr double kNameX = 92, kNameY = 9, kNameW = 122, kNameH = 20;
 constexpr double kAttributesX = 96, kAttributesY = 50;
 constexpr double kButtonsY = 104, kButtonH = 22;
 constexpr double kTitleY = 134;
 constexpr double kListY = 160;
 constexpr double kMaxCardHeight = 400;
-// The time difference that pops up beside the time row: its size and its gap from the value.
+// The time difference that pops up over the time row: its size, how far it drifts at most, and
+// the room it keeps from the manager's name and from the header's right edge.
 constexpr int kPopUpSize = 11;
-constexpr double kPopUpGap = 3;
+constexpr double kPopUpDrift = 30;
+constexpr double kPopUpGap = 4;
 
 std::string upper(const std::string& s) { return engine::utils::Utf8Text::toUpper(s); }
 
@@ -153,9 +157,10 @@ void BusinessControlPanel::build() {
                      std::round(roomTop + (room - cardH) / 2));
   addChild(card_);
   // The card's face takes the touches that miss its controls, so they never reach the dim.
-  card_->addChild(WidgetParts::roundRect(0, 0, CARD_WIDTH, cardH, 12, kCardColor));
-  card_->addChild(
-      WidgetParts::roundRect(6, 6, CARD_WIDTH - 12, kButtonsY + kButtonH + 6 - 6, 9, kHeaderColor));
+  cardFace_ = WidgetParts::roundRect(0, 0, CARD_WIDTH, cardH, 12, kCardColor);
+  card_->addChild(cardFace_);
+  card_->addChild(WidgetParts::roundRect(kHeaderInset, kHeaderInset, CARD_WIDTH - 2 * kHeaderInset,
+                                         kButtonsY + kButtonH + 6 - kHeaderInset, 9, kHeaderColor));
 
   buildHeader();
   buildUpgradesTitle(kTitleY);
@@ -371,14 +376,19 @@ void BusinessControlPanel::onTimeChanged() {
   refreshProfit();
   const double t = business_->getTime();
   const std::string text = num(round2(t - prevTime_)) + " sec";
-  // The pop-up is centred on its point, so the point lies half its width past the time value:
-  // the difference starts right of the value, never over it.
+  // The card has no room right of the time value for the difference and its drift, so it pops
+  // up just above the value, on the free end of the manager line, and drifts up to the header's
+  // edge; it starts clear of the manager's name and drifts less where a long name leaves less.
   velora::TextField probe(10, AttributeView::HEIGHT, text, AppFonts::TIME_FONT, kPopUpSize);
   probe.setAutoSize(velora::TextFieldAutoSize::Horizontal);
-  const velora::Point at = timeRow_->localToGlobal(
-      {ATTRIBUTE_WIDTH + kPopUpGap + probe.width() / 2, AttributeView::HEIGHT / 2});
+  const double w = probe.width();
+  const double end = CARD_WIDTH - kHeaderInset - kPopUpGap;
+  const double nameEnd = tfManager_->x() + tfManager_->textBounds().right();
+  const double start = std::max(nameEnd + kPopUpGap, end - kPopUpDrift - w);
+  const velora::Point at =
+      card_->localToGlobal({start + w / 2, tfManager_->y() + tfManager_->height() / 2});
   popUpText_.showText(popUpText_.globalToLocal(at), text, AppFonts::TIME_FONT, TIME_COLOR, 0, 1.5,
-                      30, 1, kPopUpSize);
+                      std::max(0.0, end - w - start), 1, kPopUpSize);
   prevTime_ = t;
 }
 

@@ -76,6 +76,8 @@ class BusinessControlPanel : public velora::Sprite {
   const businessControlPanel::AttributeView& profitRow() const { return *profitRow_; }
   const businessControlPanel::AttributeView& netProfitRow() const { return *netProfitRow_; }
   engine::ui::stackScroll::StackScroll& getUpgradeList() { return *list_; }
+  // The card itself, over the dim layer.
+  const velora::DisplayObject& cardFace() const { return *cardFace_; }
   const std::vector<std::shared_ptr<upgrades::UpgradeCard>>& getUpgradeCards() const {
     return aUpgradeCards_;
   }
@@ -113,6 +115,7 @@ class BusinessControlPanel : public velora::Sprite {
   std::shared_ptr<velora::Quad> dim_;
   std::shared_ptr<engine::ui::TouchDispetcher> dimRouter_;
   std::shared_ptr<velora::Sprite> card_;
+  std::shared_ptr<velora::DisplayObject> cardFace_;
   std::shared_ptr<velora::Image> picture_;
   std::shared_ptr<velora::TextField> tfName_, tfManager_, tfUpgradesTitle_;
   std::shared_ptr<velora::Sprite> nameFrame_;

@@ -147,14 +147,29 @@ TEST_F(BusinessControlPanelTest, TimeChangeWhileShownPopsUpTheDifference) {
   burger().decreaseTime(50);
   EXPECT_EQ(timeShown(), "1.39 sec");
   EXPECT_EQ(shownPopUps(), (std::vector<std::string>{"-0.22 sec", "-1.39 sec"}));
-  // Each difference starts right of the time value, level with it, so its sign shows.
+  // Each difference stands on the card's header all the way of its drift, clear of the time
+  // value, so its sign shows, and of the manager's name.
   const velora::Rect value = card->timeRow().valueText().getBounds(nullptr);
-  for (auto& tf : popUpText->pool()) {
-    if (!tf->parent()) continue;
-    const velora::Rect shown = tf->getBounds(nullptr);
-    EXPECT_GE(shown.x, value.right()) << tf->text();
-    EXPECT_LT(shown.y, value.bottom()) << tf->text();
-    EXPECT_GT(shown.bottom(), value.y) << tf->text();
+  const velora::Rect manager = card->managerText().getBounds(nullptr);
+  const velora::Rect face = card->cardFace().getBounds(nullptr);
+  auto ink = [](const velora::TextField& tf) {
+    velora::Rect r;
+    const velora::Matrix m = tf.getTransformationMatrix(nullptr);
+    for (const velora::Rect& line : tf.lineInkBounds()) r = r.united(m.transformRect(line));
+    return r;
+  };
+  const velora::Rect name = ink(card->managerText());
+  for (double ms : {0.0, 700.0, 700.0}) {
+    h.advance(ms);
+    for (auto& tf : popUpText->pool()) {
+      if (!tf->parent()) continue;
+      const velora::Rect shown = ink(*tf);
+      EXPECT_GE(shown.x, face.x) << tf->text() << " at " << ms;
+      EXPECT_LE(shown.right(), face.right()) << tf->text();
+      EXPECT_LE(shown.bottom(), value.y) << tf->text();
+      EXPECT_GE(shown.y, manager.y) << tf->text();
+      EXPECT_GE(shown.x, name.right()) << tf->text();
+    }
   }
 }
 
