@@ -48,7 +48,11 @@ using velora::TextField;
 namespace {
 
 // The title's size, the least it shrinks to, and its gap from the boost badges.
-constexpr double TITLE_SIZE = 10, TITLE_MIN_SIZE = 7, HEAD_GAP = 3;
+constexpr double TITLE_SIZE = 10, TITLE_MIN_SIZE = 8, HEAD_GAP = 3;
+// The room between the level badge of a locked row and its title.
+constexpr double LOCK_TITLE_GAP = 4;
+// The small print of the row: the bar's figures, the strip's caption, the upgrade column's title.
+constexpr double SMALL_SIZE = 8;
 
 std::shared_ptr<TextField> text(double w, double h, const std::string& s, const char* font,
                                 double size, std::uint32_t color, HAlign align = HAlign::Center) {
@@ -183,24 +187,24 @@ void BusinessView::buildUnlockLayout() {
   middle_->addChild(progressLine_);
   const double a = 150.0 / 255;
   auto approx = text(b / 2, barH, AppStrings::approximateProfit.toString(), AppFonts::NEW_MAIN_FONT,
-                     7.5, 0xffffff, HAlign::Left);
+                     SMALL_SIZE, 0xffffff, HAlign::Left);
   approx->setPosition(barX + 4, barY);
   approx->setAlpha(a);
   middle_->addChild(approx);
-  auto perSec = text(20, barH, "/" + AppStrings::sec.toString(), AppFonts::NEW_MAIN_FONT, 7.5,
-                     0xffffff, HAlign::Left);
+  auto perSec = text(20, barH, "/" + AppStrings::sec.toString(), AppFonts::NEW_MAIN_FONT,
+                     SMALL_SIZE, 0xffffff, HAlign::Left);
   perSec->setAutoSize(velora::TextFieldAutoSize::Horizontal);
   perSec->setPosition(barX + b - 4 - perSec->width(), barY);
   perSec->setAlpha(a);
   middle_->addChild(perSec);
-  tfAverage_ = text(b / 2, barH, "", AppFonts::NEW_MAIN_FONT, 7.5, 0xffffff, HAlign::Right);
+  tfAverage_ = text(b / 2, barH, "", AppFonts::NEW_MAIN_FONT, SMALL_SIZE, 0xffffff, HAlign::Right);
   tfAverage_->setPosition(perSec->x() - 1 - b / 2, barY);
   tfAverage_->setSkewX(-7 * std::numbers::pi / 180);
   tfAverage_->setAlpha(a);
   middle_->addChild(tfAverage_);
 
   auto caption = text(mw, 10, AppStrings::costs.toString() + " / " + AppStrings::profit.toString(),
-                      AppFonts::NEW_MAIN_FONT, 7.5, 0xB6B6B6);
+                      AppFonts::NEW_MAIN_FONT, SMALL_SIZE, 0xB6B6B6);
   caption->setText(engine::utils::Utf8Text::toLower(caption->text()));
   caption->setY(barY + barH + 1.5);
   middle_->addChild(caption);
@@ -223,7 +227,7 @@ void BusinessView::buildUnlockLayout() {
   upgradeColumn_->setX(W - UPGRADE_COLUMN_WIDTH);
   upgradeColumn_->addChild(std::make_shared<velora::Quad>(UPGRADE_COLUMN_WIDTH, H, 0x303030));
   auto increase = text(UPGRADE_COLUMN_WIDTH - 6, 20, AppStrings::increaseBusiness.toString(),
-                       AppFonts::NEW_MAIN_FONT, 7.5, 0xffffff);
+                       AppFonts::NEW_MAIN_FONT, SMALL_SIZE, 0xffffff);
   increase->setPosition(3, 4);
   increase->setAlpha(0.5);
   increase->setLeading(-2);
@@ -267,8 +271,8 @@ void BusinessView::buildStrip() {
   };
   double x = margin;
   if (business_.isNoCost()) {
-    auto tf = text(cell, 18, AppStrings::noCost.toString(), AppFonts::NEW_MAIN_FONT, 6.5, 0x4FA72A,
-                   HAlign::Right);
+    auto tf = text(cell, 18, AppStrings::noCost.toString(), AppFonts::NEW_MAIN_FONT, SMALL_SIZE,
+                   0x4FA72A, HAlign::Right);
     tf->setLeading(-2.5);
     tf->setPosition(x, -2.5);
     strip_->addChild(tf);
@@ -294,9 +298,13 @@ void BusinessView::buildLockLayout() {
   const double W = sizeWidth_, H = sizeHeight_;
   lockLayout_ = other::LockLayer::make(W, H);
   const double edge = W / 2 + 20;
-  auto title = text(180, 14, AppStrings::unlockNewBusiness.toString(), AppFonts::UNLOCK_TITLE_FONT,
-                    9.5, 0xffffff, HAlign::Right);
-  title->setPosition(edge - 180, 22);
+  // The title keeps clear of the level badge at the left: a longer one takes a smaller size.
+  const double titleLeft = (PICTURE_WIDTH + other::NeedLevelView::WIDTH) / 2 + LOCK_TITLE_GAP;
+  auto title = text(edge - titleLeft, 14, AppStrings::unlockNewBusiness.toString(),
+                    AppFonts::UNLOCK_TITLE_FONT, 9.5, 0xffffff, HAlign::Right);
+  title->setWordWrap(false);
+  title->shrinkToWidth(edge - titleLeft, SMALL_SIZE);
+  title->setPosition(titleLeft, 22);
   other::LockLayer::dimTitle(*title);
   lockLayout_->addChild(title);
   tfUnlockCost_ =
