@@ -13,6 +13,16 @@ std::shared_ptr<velora::TextField> WidgetParts::label(double w, double h, const 
   return tf;
 }
 
+void WidgetParts::fitLines(velora::TextField& tf, double maxWidth, double maxHeight, double size,
+                           double minSize, double tighter) {
+  for (double s = size; s >= minSize; s -= 0.5) {
+    tf.setFontSize(s);
+    tf.setLeading(-tighter * s);
+    const velora::Rect used = tf.textBounds();
+    if (used.width <= maxWidth && used.height <= maxHeight && !tf.wrapsInsideWord()) return;
+  }
+}
+
 std::shared_ptr<velora::Sprite> WidgetParts::fadingBand(double width, double height,
                                                         std::uint32_t color, double alpha) {
   auto band = std::make_shared<velora::Sprite>();

@@ -18,6 +18,12 @@ class WidgetParts {
                                                   std::uint32_t color,
                                                   velora::HAlign align = velora::HAlign::Left);
 
+  // The largest size from `size` down to `minSize`, by half units, at which the wrapped text of
+  // tf fits maxWidth and maxHeight without cutting a word; its lines stand closer than the font's
+  // own spacing by `tighter` of the size, which keeps their letters apart up to about a fifth.
+  static void fitLines(velora::TextField& tf, double maxWidth, double maxHeight, double size,
+                       double minSize, double tighter = 0);
+
   // A band of one colour at `alpha` whose outer quarters fade to nothing towards both sides;
   // touches pass through it.
   static std::shared_ptr<velora::Sprite> fadingBand(double width, double height,

@@ -17,6 +17,7 @@
 #include "gameDisplay/ManagerScills.h"
 #include "gameDisplay/SoundController.h"
 #include "gameDisplay/SoundsNames.h"
+#include "gameDisplay/other/WidgetParts.h"
 #include "velora/PictureCache.h"
 
 namespace gameDisplay::marketPanel::managers {
@@ -42,10 +43,9 @@ std::shared_ptr<velora::TextField> text(double w, double h, const std::string& s
 }
 
 // Our faces run wider than the card was laid out for: a text that would spill out of its room
-// gets tighter lines and, if still needed, a smaller size, down to 8.
+// gets a smaller size, down to 8, with lines a little tighter, never so tight they touch.
 void fitHeight(velora::TextField& tf, double room) {
-  tf.setLeading(-3);
-  tf.shrinkToFit(tf.fieldWidth(), room, 8);
+  gameDisplay::other::WidgetParts::fitLines(tf, tf.fieldWidth(), room, tf.fontSize(), 8, 0.15);
 }
 
 // The least room between two skill chips' titles, and between their values.
@@ -167,7 +167,7 @@ void ManagerView::buildManagerLayer(double width) {
   managerLayer_->addChild(name);
 
   auto description =
-      text(width - 100, 40, manager_.getDescription(), AppFonts::NEW_MAIN_FONT, 10, 0x8A8A8A);
+      text(width - 80, 40, manager_.getDescription(), AppFonts::NEW_MAIN_FONT, 10, 0x8A8A8A);
   description->setAutoSize(velora::TextFieldAutoSize::Vertical);
   // Above the skill chips.
   fitHeight(*description, CARD_HEIGHT - 31 - 21 - 2);

@@ -9,6 +9,7 @@
 #include "gameDisplay/SoundsNames.h"
 #include "gameDisplay/businessesPanel/PanelItem.h"
 #include "gameDisplay/businessesPanel/mainPanel/MainPanelPictures.h"
+#include "gameDisplay/other/WidgetParts.h"
 #include "velora/Transitions.h"
 #include "velora/Tween.h"
 
@@ -23,11 +24,13 @@ constexpr const char* FACE_PICTURE = "iCardFace";
 constexpr const char* PADLOCK_PICTURE = "iPadlock";
 constexpr double BOX_WIDTH = 60;
 constexpr double BOX_RIGHT_MARGIN = 12;
-constexpr double BOX_Y = 23;
-constexpr double DESCR_Y = 50;
+constexpr double BOX_Y = 19;
+constexpr double DESCR_Y = 46;
 constexpr double DESCR_SIZE = 10;
-constexpr double DESCR_MIN_SIZE = 7;
+constexpr double DESCR_MIN_SIZE = 8;
 constexpr double DESCR_WIDTH = 70;
+// The description's lines stand a little closer than the font's own spacing.
+constexpr double DESCR_TIGHTER = 0.15;
 
 std::shared_ptr<velora::Image> tinted(const std::shared_ptr<velora::Texture>& t, double scale,
                                       std::uint32_t top, std::uint32_t bottom) {
@@ -101,7 +104,6 @@ MiniGameCard::MiniGameCard(double width, double /*height*/, engine::Counter& sta
   tfMiniDescr_ = std::make_shared<TextField>(DESCR_WIDTH, 12, "", AppFonts::NEW_MAIN_FONT,
                                              DESCR_SIZE, 0xffffff);
   tfMiniDescr_->setAutoSize(velora::TextFieldAutoSize::Vertical);
-  tfMiniDescr_->setLeading(-5);
   tfMiniDescr_->setPosition(boxX + BOX_WIDTH / 2 - DESCR_WIDTH / 2, DESCR_Y);
   unlockLayout_->addChild(tfMiniDescr_);
   addChild(unlockLayout_);
@@ -199,8 +201,9 @@ void MiniGameCard::setPictureAlpha(double alpha) {
 void MiniGameCard::changeUnlockDescription(const std::string& text) {
   tfMiniDescr_->setText(text);
   // Longer languages take a smaller size, so the words stay whole and on the card.
-  tfMiniDescr_->setFontSize(DESCR_SIZE);
-  tfMiniDescr_->shrinkToFit(DESCR_WIDTH, FACE_Y + faceHeight_ - DESCR_Y - 2, DESCR_MIN_SIZE);
+  gameDisplay::other::WidgetParts::fitLines(*tfMiniDescr_, DESCR_WIDTH,
+                                            FACE_Y + faceHeight_ - DESCR_Y - 2, DESCR_SIZE,
+                                            DESCR_MIN_SIZE, DESCR_TIGHTER);
 }
 
 void MiniGameCard::finishPlankChange(bool cutTweens) {
