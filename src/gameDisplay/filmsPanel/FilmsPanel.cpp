@@ -28,7 +28,8 @@ FilmsPanel::FilmsPanel(double width, double height, engine::Counter& money,
   backTouch_ = std::make_shared<engine::ui::TouchDispetcher>(back.get());
   backTouch_->on(engine::ui::TouchDispetcher::TOUCH, [this](velora::Event&) { hide(); });
 
-  auto frame = std::make_shared<velora::Sprite>();
+  frame_ = std::make_shared<velora::Sprite>();
+  auto& frame = frame_;
   frame->setPosition((width - FRAME_W) / 2, (height - FRAME_H) / 2 + 19);
   addChild(frame);
   auto frameBack = std::make_shared<engine::ui::CanvasExtended>();
@@ -64,14 +65,14 @@ FilmsPanel::FilmsPanel(double width, double height, engine::Counter& money,
       clock, 120, 28, 0x3CB44B,
       engine::utils::Utf8Text::toUpper(AppStrings::createNewFilm.toString()),
       AppFonts::NEW_MAIN_FONT, 9.5);
-  bCreate->setPosition(FRAME_W - 12 - 120, FRAME_H - 40);
+  bCreate->setPosition(FRAME_W - SIDE_MARGIN - 120, FRAME_H - 40);
   bCreate->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH,
                                    [this](velora::Event&) { onCreateNewFilm(); });
   mainPage_->addChild(bCreate);
   auto bExit = std::make_shared<other::SimpleTextButton>(
       clock, 70, 28, 0xFF5252, engine::utils::Utf8Text::toUpper(AppStrings::exit.toString()),
       AppFonts::NEW_MAIN_FONT, 9.5);
-  bExit->setPosition(FRAME_W - 12 - 120 - 8 - 70, FRAME_H - 40);
+  bExit->setPosition(FRAME_W - SIDE_MARGIN - 120 - 8 - 70, FRAME_H - 40);
   bExit->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH,
                                  [this](velora::Event&) { hide(); });
   mainPage_->addChild(bExit);

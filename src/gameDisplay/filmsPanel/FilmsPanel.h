@@ -27,6 +27,8 @@ namespace gameDisplay::filmsPanel {
 class FilmsPanel : public velora::Sprite {
  public:
   static constexpr double FRAME_W = 265, FRAME_H = 385;
+  static constexpr double STRIP_WIDTH = filmCreatorPanel::FilmCreatorPanel::STRIP_WIDTH;
+  static constexpr double SIDE_MARGIN = filmCreatorPanel::FilmCreatorPanel::SIDE_MARGIN;
   // animClock defaults to the app's animation clock.
   FilmsPanel(double width, double height, engine::Counter& money, engine::Informator& informator,
              velora::Juggler* animClock = nullptr);
@@ -43,6 +45,8 @@ class FilmsPanel : public velora::Sprite {
   const filmArchive::FilmArchive& archive() const { return *archive_; }
   const distributor::Distributor& boxOffice() const { return *distributor_; }
   const CurThemes& offer() const { return curThemes_; }
+  // The frame holding the page shown, FRAME_W x FRAME_H from its origin.
+  const velora::Sprite& frame() const { return *frame_; }
 
  private:
   void onFilmConfigured();
@@ -60,7 +64,7 @@ class FilmsPanel : public velora::Sprite {
   NameCreator nameCreator_{nameParts_};
   adapters::FilmAdapterForCreator filmAdapterForCreator_;
   std::shared_ptr<Film> curFilm_, newFilm_;
-  std::shared_ptr<velora::Sprite> mainPage_;
+  std::shared_ptr<velora::Sprite> frame_, mainPage_;
   std::shared_ptr<distributor::Distributor> distributor_;
   std::shared_ptr<filmArchive::FilmArchive> archive_;
   std::shared_ptr<filmCreatorPanel::FilmCreatorPanel> creator_;

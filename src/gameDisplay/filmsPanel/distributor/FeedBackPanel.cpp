@@ -10,10 +10,15 @@ FeedBackPanel::FeedBackPanel(double width) {
                         double y) {
     auto tf =
         std::make_shared<velora::TextField>(w, size + 6, s, AppFonts::NEW_MAIN_FONT, size, color);
-    // One line each: a caption that is too long for its box gets smaller, never wraps.
+    // One line each: a caption that is too long for its box gets smaller, down to a size that
+    // reads, and narrower past that; it never wraps.
     tf->setWordWrap(false);
     tf->setHAlign(velora::HAlign::Left);
-    tf->shrinkToWidth(w, 6);
+    tf->shrinkToWidth(w, MIN_TEXT_SIZE);
+    if (tf->textBounds().width > w) {
+      tf->setAutoSize(velora::TextFieldAutoSize::Horizontal);
+      tf->squeezeToWidth(w);
+    }
     tf->setY(y);
     addChild(tf);
     return tf;

@@ -10,6 +10,7 @@ namespace gameDisplay::filmsPanel::distributor {
 class FeedBackPanel : public velora::Sprite {
  public:
   static constexpr double VALUE_ROOM = 34;
+  static constexpr double MIN_TEXT_SIZE = 8;
   explicit FeedBackPanel(double width);
   std::shared_ptr<velora::TextField> tfTitle, tfThemes, tfThemesValue, tfAllocation,
       tfAllocationValue;

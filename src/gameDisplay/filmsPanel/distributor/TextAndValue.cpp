@@ -9,16 +9,20 @@ TextAndValue::TextAndValue(double width, const std::string& caption, double valu
   caption_ = std::make_shared<velora::TextField>(width, CAPTION_HEIGHT, caption,
                                                  AppFonts::NEW_MAIN_FONT, CAPTION_SIZE, 0x7898EB);
   // One line over the value, getting smaller when it is too long; where that would make it
-  // hard to read, two lines, and the value moves down by the second.
+  // hard to read, two lines, and the value moves down by the second. Either way it keeps a
+  // margin at each side, so captions of columns side by side read as two.
+  const double room = width - 2 * CAPTION_MARGIN;
   caption_->setWordWrap(false);
-  caption_->shrinkToWidth(width, MIN_ONE_LINE_SIZE);
+  caption_->shrinkToWidth(room, MIN_ONE_LINE_SIZE);
   double valueY = 12 + valueOffset;
-  if (caption_->textBounds().width > width) {
+  if (caption_->textBounds().width > room) {
     caption_->setWordWrap(true);
     caption_->setLeading(-3);
     caption_->setFontSize(TWO_LINES_SIZE);
+    caption_->setWidth(room);
+    caption_->setX(CAPTION_MARGIN);
     caption_->setHeight(2 * CAPTION_HEIGHT - 6);
-    caption_->shrinkToFit(width, caption_->fieldHeight(), 6);
+    caption_->shrinkToFit(room, caption_->fieldHeight(), MIN_TWO_LINES_SIZE);
     valueY += caption_->fieldHeight() - CAPTION_HEIGHT;
   }
   addChild(caption_);

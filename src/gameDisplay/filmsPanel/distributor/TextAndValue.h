@@ -11,7 +11,8 @@ namespace gameDisplay::filmsPanel::distributor {
 class TextAndValue : public velora::Sprite {
  public:
   static constexpr double CAPTION_SIZE = 10.5, CAPTION_HEIGHT = 14;
-  static constexpr double MIN_ONE_LINE_SIZE = 8.5, TWO_LINES_SIZE = 9;
+  static constexpr double MIN_ONE_LINE_SIZE = 8.5, TWO_LINES_SIZE = 9, MIN_TWO_LINES_SIZE = 8;
+  static constexpr double CAPTION_MARGIN = 2.5;
 
   TextAndValue(double width, const std::string& caption, double valueSize = 13,
                double valueOffset = 0);

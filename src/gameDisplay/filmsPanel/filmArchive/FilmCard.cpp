@@ -12,6 +12,10 @@
 
 namespace gameDisplay::filmsPanel::filmArchive {
 
+namespace {
+constexpr double kSmallSize = 8;
+}  // namespace
+
 FilmCard::FilmCard(double width, double height, const Film& film) {
   using engine::utils::LargeNumbers;
   auto box = std::make_shared<engine::ui::CanvasExtended>();
@@ -27,16 +31,26 @@ FilmCard::FilmCard(double width, double height, const Film& film) {
     addChild(tf);
     return tf;
   };
-  auto title = text(film.getName(), 3, 10, 0xFFFFFF, 24);
+  auto title = text(film.getName(), 2, 10, 0xFFFFFF, 24);
   title->setWordWrap(true);
   // Up to two lines; a longer title takes a smaller size.
-  title->shrinkToFit(width - 8, 24, 7);
-  text("$ " + LargeNumbers::getLargeString(film.getBudget()), 27, 8, 0xFDA900);
-  text(AppStrings::filmScore.toString(), 39, 6.5, 0x7898EB, 10);
-  text(engine::utils::numberText(engine::utils::nearestTenth(film.getFilmScore())), 48, 9,
+  title->shrinkToFit(width - 8, 24, kSmallSize);
+  text("$ " + LargeNumbers::getLargeString(film.getBudget()), 26, kSmallSize, 0xFDA900, 11);
+  // The captions are as small as reads; a longer one in another language is narrowed instead.
+  const auto caption = [&](const std::string& s, double y) {
+    auto tf = text(s, y, kSmallSize, 0x7898EB, 11);
+    tf->setWordWrap(false);
+    tf->setAutoSize(velora::TextFieldAutoSize::Horizontal);
+    tf->squeezeToWidth(width - 8);
+    return tf;
+  };
+  auto score = caption(AppStrings::filmScore.toString(), 36);
+  score->setX((width - score->width()) / 2);
+  text(engine::utils::numberText(engine::utils::nearestTenth(film.getFilmScore())), 45, 9,
        0x3CD32C);
-  text(AppStrings::boxOffice.toString(), 58, 6.5, 0x7898EB, 10)->setHAlign(velora::HAlign::Right);
-  text("$ " + LargeNumbers::getLargeString(film.getBoxOffice()), 66, 8, 0x3CD32C)
+  auto office = caption(AppStrings::boxOffice.toString(), 55);
+  office->setX(width - 4 - office->width());
+  text("$ " + LargeNumbers::getLargeString(film.getBoxOffice()), 64, kSmallSize, 0x3CD32C, 11)
       ->setHAlign(velora::HAlign::Right);
 }
 

@@ -12,7 +12,7 @@ FilmAttributeView::FilmAttributeView(const std::string& attributeId,
   name_->setHAlign(velora::HAlign::Left);
   name_->setWordWrap(false);
   // The name keeps clear of the points at the right end, which may reach three digits.
-  name_->shrinkToWidth(WIDTH - POINTS_ROOM, 5.5);
+  name_->shrinkToWidth(WIDTH - POINTS_ROOM, 8);
   addChild(name_);
   points_ =
       std::make_shared<velora::TextField>(WIDTH, 12, "0", AppFonts::NEW_MAIN_FONT, 8, 0xFDA900);

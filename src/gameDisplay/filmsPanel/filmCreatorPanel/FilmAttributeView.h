@@ -12,9 +12,9 @@ namespace gameDisplay::filmsPanel::filmCreatorPanel {
 class FilmAttributeView : public velora::Sprite {
  public:
   static constexpr const char* POSITION_CHANGED = "positionChanged";
-  static constexpr double WIDTH = 63;
+  static constexpr double WIDTH = 75;
   // The width kept for the points ("100") and a gap before them.
-  static constexpr double POINTS_ROOM = 20;
+  static constexpr double POINTS_ROOM = 16;
   FilmAttributeView(const std::string& attributeId, const std::string& attributeName);
   const std::string& getAttributeId() const { return attributeId_; }
   // A position of -1 leaves the slider where it is.

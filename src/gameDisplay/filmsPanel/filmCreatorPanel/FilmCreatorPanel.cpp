@@ -15,10 +15,11 @@
 namespace gameDisplay::filmsPanel::filmCreatorPanel {
 
 namespace {
-// One line in the given width: a longer caption in another language takes a smaller size.
+// One line in the given width: a longer caption in another language takes a smaller size, down
+// to one that still reads.
 void fitLine(velora::TextField& tf, double width) {
   tf.setWordWrap(false);
-  tf.shrinkToWidth(width, 6);
+  tf.shrinkToWidth(width, FilmCreatorPanel::MIN_TEXT_SIZE);
 }
 
 // The page's pictures are shown up to three pixels a unit.
@@ -48,7 +49,7 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
   // Two columns under the title: at the left the poster and the points to distribute over the
   // attributes; at the right, as wide as the themes list, the film's name, its themes, the budget,
   // the production share and the tip.
-  const double x0 = 12;
+  const double x0 = SIDE_MARGIN;
   const double x1 = width - x0 - THEMES_WIDTH;
   if (auto poster = picture("iFilmPoster")) {
     auto img = std::make_shared<velora::Image>(poster);
@@ -57,10 +58,11 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
     img->setTouchable(false);
     addChild(img);
   }
-  const double nameW = THEMES_WIDTH - REFRESH_SIZE + 8;
-  text(AppStrings::filmName.toString(), x1, 30, nameW, 9, 0xC8D6FF);
-  tfName_ = text("Film 0", x1, 42, nameW, NAME_SIZE);
+  text(AppStrings::filmName.toString(), x1, 30, NAME_WIDTH, 9, 0xC8D6FF);
+  nameLeft_ = x1;
+  tfName_ = text("Film 0", x1, 42, NAME_WIDTH, NAME_SIZE);
   tfName_->setWordWrap(false);
+  tfName_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
   bRefresh_ = std::make_shared<engine::ui::AnimButton>(animClock, REFRESH_SIZE, REFRESH_SIZE);
   if (auto icon = picture("iFilmRefresh")) {
     auto img = std::make_shared<velora::Image>(icon);
@@ -73,7 +75,8 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
     mark->setHAlign(velora::HAlign::Center);
     bRefresh_->getLayout().addChild(mark);
   }
-  bRefresh_->setPosition(width - x0 - REFRESH_SIZE + 8, 23);
+  // The icon ends where the column does; the rest of the button's hit area may lie beyond.
+  bRefresh_->setPosition(width - x0 - (REFRESH_SIZE + REFRESH_ICON) / 2, 23);
   bRefresh_->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH,
                                      [this](velora::Event&) { refreshName(); });
   addChild(bRefresh_);
@@ -102,15 +105,18 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
   addChild(sbBudget_);
 
   const double y2 = y1 + 48;
-  auto production = text(AppStrings::production.toString(), x1, y2, 70, 8.5, 0xC8D6FF);
-  auto ads = text(AppStrings::ads.toString(), x1 + 64, y2, 50, 8.5, 0xC8D6FF);
-  ads->setHAlign(velora::HAlign::Right);
   // The two captions share the slider's width and keep apart.
-  for (const auto& tf : {production, ads}) fitLine(*tf, SLIDER_WIDTH / 2 - 3);
+  const double half = SLIDER_WIDTH / 2 - 3;
+  auto production = text(AppStrings::production.toString(), x1, y2, half, 8.5, 0xC8D6FF);
+  production->setHAlign(velora::HAlign::Left);
+  auto ads = text(AppStrings::ads.toString(), x1 + SLIDER_WIDTH - half, y2, half, 8.5, 0xC8D6FF);
+  ads->setHAlign(velora::HAlign::Right);
+  for (const auto& tf : {production, ads}) fitLine(*tf, half);
   tfProduction_ = text("75%", x1, y2 + 12, 50, 14);
-  tfAds_ = text("25%", x1 + 74, y2 + 12, 40, 12);
+  tfProduction_->setHAlign(velora::HAlign::Left);
+  tfAds_ = text("25%", x1 + SLIDER_WIDTH - 40, y2 + 12, 40, 12);
   tfAds_->setHAlign(velora::HAlign::Right);
-  tfMultiplier_ = text("x2.5", x1 + 50, y2 + 14, 30, 9, 0x79D456);
+  tfMultiplier_ = text("x2.5", x1 + SLIDER_WIDTH / 2 - 15, y2 + 14, 30, 9, 0x79D456);
   sbProduction_ = std::make_shared<engine::forOrvoEngine::SeekBar>(SLIDER_WIDTH, 7);
   sbProduction_->setPosition(x1, y2 + 37);
   sbProduction_->on(engine::forOrvoEngine::SeekBar::POSITION_CHANGED,
@@ -120,16 +126,17 @@ FilmCreatorPanel::FilmCreatorPanel(velora::Juggler& animClock, double width, dou
   const double y3 = y2 + 51;
   text(AppStrings::filmCreatorTipTitle.toString(), x1, y3, THEMES_WIDTH, 9, 0xFFE843);
   auto tip = text(AppStrings::filmCreatorTipDescr.replace(filmReqPoints), x1, y3 + 13, THEMES_WIDTH,
-                  7.5, 0xC8D6FF, 50);
+                  MIN_TEXT_SIZE, 0xC8D6FF, 50);
   tip->setWordWrap(true);
   tip->setVAlign(velora::VAlign::Top);
 
+  // The points left to distribute stand at the end of the caption's second, shorter line.
   const double columnW = x1 - x0 - 6;
   auto allocation =
-      text(AppStrings::budgetAllocation.toString(), x0, 66, columnW - 24, 8.5, 0xC8D6FF, 24);
+      text(AppStrings::budgetAllocation.toString(), x0, 66, columnW, 8.5, 0xC8D6FF, 24);
   allocation->setHAlign(velora::HAlign::Left);
-  allocation->shrinkToFit(columnW - 24, 24, 6);
-  tfLeft_ = text("0", x0 + columnW - 24, 70, 24, 12, 0x79D456);
+  allocation->shrinkToFit(columnW, 24, MIN_TEXT_SIZE);
+  tfLeft_ = text("0", x0 + columnW - 24, 75, 24, 12, 0x79D456);
   tfLeft_->setHAlign(velora::HAlign::Right);
   const auto names = attributes.getAttributesNames();
   for (std::size_t i = 0; i < attributeIds_.size(); ++i) {
@@ -190,7 +197,7 @@ void FilmCreatorPanel::moveBudget(double position) {
   budget_ = std::max(0.0, money_.getNumber()) * sbBudget_->getCursorPosition();
   tfBudget_->setText("$ " + engine::utils::LargeNumbers::getLargeString(budget_, "B"));
   tfBudget_->setFontSize(BUDGET_SIZE);
-  tfBudget_->shrinkToWidth(tfBudget_->fieldWidth(), 6);
+  tfBudget_->shrinkToWidth(tfBudget_->fieldWidth(), MIN_TEXT_SIZE);
 }
 
 void FilmCreatorPanel::moveProduction(double position) {
@@ -232,7 +239,10 @@ void FilmCreatorPanel::refreshName() {
   tfName_->setText(name);
   // A long title keeps to its line beside the refresh button.
   tfName_->setFontSize(NAME_SIZE);
-  tfName_->shrinkToWidth(tfName_->fieldWidth(), 6);
+  tfName_->shrinkToWidth(NAME_WIDTH, MIN_TEXT_SIZE);
+  // Past the least size a longer title is narrowed; it stays centred over its room.
+  tfName_->squeezeToWidth(NAME_WIDTH);
+  tfName_->setX(nameLeft_ + (NAME_WIDTH - tfName_->width()) / 2);
 }
 
 void FilmCreatorPanel::create() {

@@ -29,7 +29,14 @@ class FilmCreatorPanel : public velora::Sprite {
   static constexpr int maxTotalPoints = 200;
   static constexpr double REFRESH_SIZE = 42, REFRESH_ICON = 26;
   static constexpr double POSTER_W = 24, POSTER_H = 32;
-  static constexpr double THEMES_WIDTH = 150, SLIDER_WIDTH = 114, BUDGET_SIZE = 9, NAME_SIZE = 11;
+  static constexpr double THEMES_WIDTH = 140, SLIDER_WIDTH = 140, BUDGET_SIZE = 9, NAME_SIZE = 11;
+  // The film's title stands left of the refresh button.
+  static constexpr double NAME_WIDTH = THEMES_WIDTH - REFRESH_SIZE + 8;
+  // The film strip the studio frame's picture draws down each of its sides, and how far the
+  // pages keep from the frame's sides, clear of it.
+  static constexpr double STRIP_WIDTH = 14, SIDE_MARGIN = STRIP_WIDTH + 4;
+  // The least size of its texts.
+  static constexpr double MIN_TEXT_SIZE = 8;
 
   FilmCreatorPanel(velora::Juggler& animClock, double width, double height,
                    const IAttributes& attributes, engine::Counter& money,
@@ -75,6 +82,7 @@ class FilmCreatorPanel : public velora::Sprite {
   std::shared_ptr<ThemesPanel> themesPanel_;
   std::vector<std::shared_ptr<FilmAttributeView>> aAttributesViews_;
   std::shared_ptr<engine::forOrvoEngine::SeekBar> sbBudget_, sbProduction_;
+  double nameLeft_ = 0;
   std::shared_ptr<velora::TextField> tfName_, tfLeft_, tfBudget_, tfProduction_, tfAds_,
       tfMultiplier_, budgetTitle_, selectThemes_;
   std::unique_ptr<engine::gameFeatures::animations::Flashing> budgetFlash_, themesFlash_;
