@@ -120,7 +120,7 @@ void RewardPanel::layoutPrizeLine() {
   for (velora::DisplayObject* o : std::initializer_list<velora::DisplayObject*>{
            tfReceived_.get(), star_.get(), tfStars_.get(), tfAnd_.get(), tfMoney_.get()}) {
     o->setX(x);
-    x += o->width() + (o == star_.get() ? 1 : gap);
+    x += o->width() + (o == star_.get() ? 2 : gap);
   }
   // Large prizes make the line narrower rather than longer than the box.
   const double lineWidth = x - gap;

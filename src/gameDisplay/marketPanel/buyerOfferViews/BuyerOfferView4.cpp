@@ -28,9 +28,15 @@ constexpr std::uint32_t kGrey = 0x9A9A9A;
 constexpr double kLogoSize = 32;
 constexpr double kSellWidth = 46;
 constexpr double kSellHeight = 26;
+constexpr double kSellLabelMargin = 4;
+// The row's captions.
+constexpr double kSmallSize = 8;
 // The room of the price in the middle column, and the gap between the unit price and Sell.
 constexpr double kPriceWidth = 44;
-constexpr double kUnitGap = 5;
+constexpr double kUnitGap = 3;
+constexpr double kUnitWidth = 48;
+// The buyer's name, and the middle column with the price that follows it.
+constexpr double kNameWidth = 66;
 constexpr double kStripeAlpha = 0.03;
 
 std::shared_ptr<velora::TextField> text(double w, double h, const std::string& s, const char* font,
@@ -78,26 +84,27 @@ BuyerOfferView4::BuyerOfferView4(const Offer& offer, Buyer& buyer, OnSell onSell
   logo->setTouchable(false);
   addChild(logo);
 
-  auto company =
-      text(70, 10, AppStrings::offer.toString(), AppFonts::NEW_MAIN_FONT, 7, buyer.getColor());
+  auto company = text(kNameWidth, 10, AppStrings::offer.toString(), AppFonts::NEW_MAIN_FONT,
+                      kSmallSize, buyer.getColor());
   company->setPosition(41, 6);
   addChild(company);
-  tfName_ = text(72, 24, twoLines(engine::utils::Utf8Text::toUpper(buyer.getName())),
+  tfName_ = text(kNameWidth, 24, twoLines(engine::utils::Utf8Text::toUpper(buyer.getName())),
                  AppFonts::MARKET_COMPANY_TITLE_FONT, 8, kDarkGrey);
   tfName_->setVAlign(velora::VAlign::Top);
   tfName_->setLeading(-1);
   tfName_->setPosition(41, 16);
   addChild(tfName_);
 
-  constexpr double mid = 112;
-  auto willPay = text(60, 10, AppStrings::willPay.toString(), AppFonts::NEW_MAIN_FONT, 7, kGrey);
+  constexpr double mid = 41 + kNameWidth + 1;
+  auto willPay =
+      text(60, 10, AppStrings::willPay.toString(), AppFonts::NEW_MAIN_FONT, kSmallSize, kGrey);
   willPay->setPosition(mid, 4);
   addChild(willPay);
   tfPrice_ = text(kPriceWidth, 14,
                   "$ " + LargeNumbers::getLargeString(cost_) + " " + AppStrings::forText.toString(),
                   AppFonts::NEW_MAIN_FONT, 9.5, kDarkGrey);
   tfPrice_->setWordWrap(false);
-  tfPrice_->shrinkToWidth(kPriceWidth, 7);
+  tfPrice_->shrinkToWidth(kPriceWidth, kSmallSize);
   tfPrice_->setPosition(mid, 13);
   addChild(tfPrice_);
   auto icon = std::make_shared<velora::Image>(ResourceIcons::getIconTexture(resourceType_));
@@ -110,16 +117,18 @@ BuyerOfferView4::BuyerOfferView4(const Offer& offer, Buyer& buyer, OnSell onSell
   tfNum_->setPosition(mid + icon->width() + 3, 29);
   addChild(tfNum_);
 
-  // The unit price keeps clear of the Sell button.
-  const double right_ = width - kSellWidth - 6 - kUnitGap - 40;
-  auto perPc = text(40, 10, AppStrings::costForPc.toString(), AppFonts::NEW_MAIN_FONT, 7, kGrey,
-                    velora::HAlign::Center);
-  perPc->setPosition(right_, 10);
+  // The unit price keeps clear of the Sell button; its caption stands on the line of "will pay",
+  // above the price, where a longer one in another language has room.
+  const double unitCentre = width - kSellWidth - 6 - kUnitGap - kUnitWidth / 2;
+  auto perPc = text(kUnitWidth, 10, AppStrings::costForPc.toString(), AppFonts::NEW_MAIN_FONT,
+                    kSmallSize, kGrey, velora::HAlign::Center);
+  perPc->setWordWrap(false);
+  perPc->setPosition(unitCentre - kUnitWidth / 2, 4);
   addChild(perPc);
   tfUnitPrice_ = text(40, 14, "$ " + unitPriceText(getAverCost()), AppFonts::NEW_MAIN_FONT, 9.5,
                       UNIT_PRICE_COLOR, velora::HAlign::Center);
   tfUnitPrice_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
-  tfUnitPrice_->setPosition(right_ + (40 - tfUnitPrice_->width()) / 2, 22);
+  tfUnitPrice_->setPosition(unitCentre - tfUnitPrice_->width() / 2, 17);
   addChild(tfUnitPrice_);
 
   sellButton_ = std::make_shared<engine::ui::AnimButton>(*Main::animClock, kSellWidth, kSellHeight);
@@ -131,6 +140,9 @@ BuyerOfferView4::BuyerOfferView4(const Offer& offer, Buyer& buyer, OnSell onSell
   sellButton_->getLayout().addChild(back);
   auto label = text(kSellWidth, kSellHeight - 2, AppStrings::sell.toString(),
                     AppFonts::NEW_MAIN_FONT, 9.5, 0xFFFFFF, velora::HAlign::Center);
+  // A longer word in another language takes a smaller size and keeps clear of the edges.
+  label->setWordWrap(false);
+  label->shrinkToWidth(kSellWidth - 2 * kSellLabelMargin, kSmallSize);
   sellButton_->getLayout().addChild(label);
   sellButton_->getTouchDispetcher().on(engine::ui::TouchDispetcher::TOUCH, [this](velora::Event&) {
     if (onSell_) onSell_(*this);
