@@ -16,8 +16,8 @@ std::shared_ptr<velora::Quad> CardParts::gradient(double width, double height, s
 std::shared_ptr<velora::TextField> CardParts::column(velora::Sprite& parent, double x, double y,
                                                      double width, const std::string& caption,
                                                      const std::string& figureFont) {
-  auto tfCaption = std::make_shared<velora::TextField>(width, 12, caption, AppFonts::NEW_MAIN_FONT,
-                                                       7.5, 0xFFFFFF);
+  auto tfCaption =
+      std::make_shared<velora::TextField>(width, 12, caption, AppFonts::NEW_MAIN_FONT, 8, 0xFFFFFF);
   tfCaption->setPosition(x, y);
   tfCaption->setAlpha(0.85);
   tfCaption->setTouchable(false);

@@ -7,7 +7,7 @@ namespace gameDisplay::businessControlPanel {
 
 DescriptionView::DescriptionView(double width) : StackScrollItem(width, HEIGHT) {
   tfText_ = std::make_shared<velora::TextField>(
-      width, HEIGHT, AppStrings::upgradesDescription.toString(), AppFonts::MAIN_FONT, 7, 0x8C93A0);
+      width, HEIGHT, AppStrings::upgradesDescription.toString(), AppFonts::MAIN_FONT, 8, 0x8C93A0);
   tfText_->setHAlign(velora::HAlign::Center);
   tfText_->setTouchable(false);
   addChild(tfText_);

@@ -28,6 +28,8 @@ constexpr std::uint32_t kBuyBand = 0x32A719;
 constexpr std::uint32_t kSellBand = 0xFFD216;
 constexpr double kPressedScale = 0.91;
 constexpr double kPad = 6;
+// The caption of the time left, two short lines beside the time.
+constexpr double kTimeCaptionWidth = 44;
 
 std::string large(double x) { return engine::utils::LargeNumbers::getLargeString(x); }
 
@@ -113,13 +115,13 @@ void CryptoContract::buildCard() {
   tfName_->setPosition(kPad, 76);
   layout.addChild(tfName_);
 
-  auto caption = WidgetParts::label(40, 22, AppStrings::leftTimeTitle.toString(),
-                                    AppFonts::MAIN_FONT, 7.5, 0x8A8290);
+  auto caption = WidgetParts::label(kTimeCaptionWidth, 22, AppStrings::leftTimeTitle.toString(),
+                                    AppFonts::MAIN_FONT, 8, 0x8A8290);
   caption->setPosition(kPad, 89);
   layout.addChild(caption);
-  tfTime_ = WidgetParts::label(WIDTH - 2 * kPad - 40, 22, "0:00", AppFonts::TIME_FONT, 13, kInk,
-                               velora::HAlign::Right);
-  tfTime_->setPosition(kPad + 40, 89);
+  tfTime_ = WidgetParts::label(WIDTH - 2 * kPad - kTimeCaptionWidth, 22, "0:00",
+                               AppFonts::TIME_FONT, 13, kInk, velora::HAlign::Right);
+  tfTime_->setPosition(kPad + kTimeCaptionWidth, 89);
   layout.addChild(tfTime_);
 
   actionBand_ = std::make_shared<velora::Quad>(WIDTH - 2 * kPad, 20, kBuyBand);

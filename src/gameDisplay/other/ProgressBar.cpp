@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "AppFonts.h"
 #include "Main.h"
@@ -12,8 +13,10 @@ namespace gameDisplay::other {
 
 namespace {
 constexpr double kCaptionSqueeze = 0.95;
-constexpr double kCaptionSize = 11.5;
-constexpr double kMinCaptionSize = 6;
+constexpr double kCaptionSize = 11.5, kCaptionLeading = -5;
+constexpr double kMinCaptionSize = 8;
+// A count too long for one line at a readable size takes two, smaller and spaced apart.
+constexpr double kTwoLinesSize = 9, kTwoLinesLeading = -1;
 }  // namespace
 
 ProgressBar::ProgressBar(double width, double captionHeight, std::uint32_t /*color*/)
@@ -26,7 +29,7 @@ ProgressBar::ProgressBar(double width, double captionHeight, std::uint32_t /*col
   addChild(track_);
   addChild(line_);
   caption_->setScaleX(kCaptionSqueeze);
-  caption_->setLeading(-5);
+  caption_->setLeading(kCaptionLeading);
   caption_->setVAlign(velora::VAlign::Top);
   // A count such as "450 / 2K" reads as one line even where it is wider than a short bar.
   caption_->setWordWrap(false);
@@ -46,9 +49,16 @@ void ProgressBar::changeProgress(double fraction) {
 
 void ProgressBar::changeText(const std::string& text) {
   caption_->setText(text);
-  // Large counts take a smaller size instead of running past the bar.
-  caption_->setFontSize(kCaptionSize);
-  caption_->shrinkToWidth(width_ / kCaptionSqueeze, kMinCaptionSize);
+  // Large counts take a smaller size instead of running past the bar, and two lines where one
+  // would be too small to read.
+  const double room = width_ / kCaptionSqueeze;
+  for (bool twoLines : {false, true}) {
+    caption_->setWordWrap(twoLines);
+    caption_->setLeading(twoLines ? kTwoLinesLeading : kCaptionLeading);
+    caption_->setFontSize(twoLines ? kTwoLinesSize : kCaptionSize);
+    caption_->shrinkToFit(room, std::numeric_limits<double>::infinity(), kMinCaptionSize);
+    if (caption_->textBounds().width <= room && !caption_->wrapsInsideWord()) return;
+  }
 }
 
 void ProgressBar::destroy() {

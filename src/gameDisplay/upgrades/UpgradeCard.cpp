@@ -23,6 +23,8 @@ using velora::TextField;
 namespace {
 
 constexpr double kIconSize = 28;
+// The row's small print: the hint, the effect and the price's label.
+constexpr double kSmallSize = 8;
 constexpr double kPillWidth = 66;
 constexpr std::uint32_t kRowColor = 0xFFFFFF;
 constexpr std::uint32_t kLockedRowColor = 0xECEEF1;
@@ -67,7 +69,7 @@ void UpgradeCard::build() {
   lockLayout_ = std::make_shared<velora::Sprite>();
   lockLayout_->addChild(WidgetParts::roundRect(0, 0, W, rowH, 6, kLockedRowColor));
   tfHint_ = WidgetParts::label(W - 10, rowH, AppStrings::buyPrevUpgrade.toString(),
-                               AppFonts::MAIN_FONT, 7.5, kHintColor, HAlign::Center);
+                               AppFonts::MAIN_FONT, kSmallSize, kHintColor, HAlign::Center);
   tfHint_->setX(5);
   lockLayout_->addChild(tfHint_);
 
@@ -85,7 +87,8 @@ void UpgradeCard::build() {
   tfTitle_->setWordWrap(false);
   tfTitle_->setPosition(textX, 3);
   availableLayout_->addChild(tfTitle_);
-  tfEffect_ = WidgetParts::label(10, 13, "", AppFonts::MAIN_FONT, 7, kEffectColor, HAlign::Left);
+  tfEffect_ =
+      WidgetParts::label(10, 13, "", AppFonts::MAIN_FONT, kSmallSize, kEffectColor, HAlign::Left);
   tfEffect_->setAutoSize(velora::TextFieldAutoSize::Horizontal);
   tfEffect_->setWordWrap(false);
   tfEffect_->setPosition(textX, 18);
@@ -103,7 +106,7 @@ void UpgradeCard::build() {
   pricePill_->setPosition(pillX, 3);
   pricePill_->setTouchable(false);
   availableLayout_->addChild(pricePill_);
-  tfPriceLabel_ = WidgetParts::label(kPillWidth, 12, "", AppFonts::MAIN_FONT, 6.5,
+  tfPriceLabel_ = WidgetParts::label(kPillWidth, 12, "", AppFonts::MAIN_FONT, kSmallSize,
                                      PRICE_LABEL_COLOR, HAlign::Center);
   availableLayout_->addChild(tfPriceLabel_);
   tfPrice_ = WidgetParts::label(kPillWidth - 4, 14, "", AppFonts::MONEY_AND_STARS_FONT, 9.5,
@@ -164,13 +167,13 @@ void UpgradeCard::showBought() {
     // The label takes the whole height of the row and the title's grey.
     tfPriceLabel_->setText(AppStrings::bought.toString());
     tfPriceLabel_->setColor(TITLE_COLOR);
-    tfPriceLabel_->setFontSize(8);
+    tfPriceLabel_->setFontSize(kSmallSize);
     tfPriceLabel_->setHeight(HEIGHT - 3);
     tfPriceLabel_->setPosition(pillX, 0);
   } else {
     tfPriceLabel_->setText(AppStrings::cost.toString() + ":");
     tfPriceLabel_->setColor(PRICE_LABEL_COLOR);
-    tfPriceLabel_->setFontSize(6.5);
+    tfPriceLabel_->setFontSize(kSmallSize);
     tfPriceLabel_->setHeight(12);
     tfPriceLabel_->setPosition(pillX, 6);
   }

@@ -49,6 +49,29 @@ TEST_F(ProgressBarTest, ItStartsFullInItsOwnGreysWithTheCaptionZero) {
   EXPECT_LT(c.height(), twoLines);  // the height follows the text
 }
 
+// A count too wide for the bar takes a smaller size, down to one that reads, and then two lines.
+TEST_F(ProgressBarTest, ALongCountShrinksToAReadableSizeThenTakesTwoLines) {
+  struct Case {
+    const char* text;
+    int lines;
+  };
+  const Case cases[] = {{"450 / 2K", 1}, {"987M / 24B", 2}, {"987M из 941T", 2}};
+  auto b = make();
+  const velora::TextField& c = b->getCaption();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    b->changeText(k.text);
+    EXPECT_EQ(c.numLines(), k.lines);
+    EXPECT_GE(c.fontSize(), 8);
+    EXPECT_LE(c.textBounds().width * c.scaleX(), 42 + 1e-9);
+    EXPECT_FALSE(c.wrapsInsideWord());
+  }
+  // A short count afterwards is one line at the full size again.
+  b->changeText("0");
+  EXPECT_EQ(c.numLines(), 1);
+  EXPECT_DOUBLE_EQ(c.fontSize(), 11.5);
+}
+
 TEST_F(ProgressBarTest, TheLineTweensToItsShareInHalfASecond) {
   auto b = make();
   b->changeProgress(0.25);

@@ -1,5 +1,7 @@
 #include "gameDisplay/settingsPanel/creditsPanel/Item.h"
 
+#include <algorithm>
+
 #include "AppFonts.h"
 #include "platform/Url.h"
 
@@ -49,18 +51,23 @@ void Item::addLinkButton(const std::string& caption, const std::string& address)
   if (link_) return;
   address_ = address;
   link_ = std::make_shared<velora::Sprite>();
-  auto pill = std::make_shared<engine::ui::CanvasExtended>();
-  pill->beginFill(kPillColor);
-  pill->drawRoundRectangle(0, 0, LINK_WIDTH, LINK_HEIGHT, LINK_HEIGHT / 2, 0.5);
-  pill->endFill();
-  link_->addChild(pill);
+  // A caption too long for the pill at a size that reads makes it longer, up to the title.
+  const double room = width_ - tfTitle_->textBounds().right() - LINK_GAP;
   auto label = std::make_shared<velora::TextField>(
-      LINK_WIDTH, LINK_HEIGHT, caption, AppFonts::NEW_MAIN_FONT, DESCRIPTION_SIZE, 0xFFFFFF);
+      room, LINK_HEIGHT, caption, AppFonts::NEW_MAIN_FONT, DESCRIPTION_SIZE, 0xFFFFFF);
   label->setWordWrap(false);
   label->setTouchable(false);
-  shrinkToFit(*label, DESCRIPTION_SIZE, LINK_WIDTH - 6);
+  shrinkToFit(*label, DESCRIPTION_SIZE, LINK_WIDTH - 2 * LINK_PAD);
+  const double pillWidth =
+      std::min(room, std::max(LINK_WIDTH, label->textBounds().width + 2 * LINK_PAD));
+  label->setWidth(pillWidth);
+  auto pill = std::make_shared<engine::ui::CanvasExtended>();
+  pill->beginFill(kPillColor);
+  pill->drawRoundRectangle(0, 0, pillWidth, LINK_HEIGHT, LINK_HEIGHT / 2, 0.5);
+  pill->endFill();
+  link_->addChild(pill);
   link_->addChild(label);
-  link_->setPosition(width_ - LINK_WIDTH, (16 - LINK_HEIGHT) / 2);
+  link_->setPosition(width_ - pillWidth, (16 - LINK_HEIGHT) / 2);
   addChild(link_);
   linkRouter_ = std::make_shared<engine::ui::TouchDispetcher>(link_.get());
   linkRouter_->addEventListener(engine::ui::TouchDispetcher::TOUCH, this, &Item::onLinkTap);

@@ -15,9 +15,11 @@ class Item : public velora::Sprite {
   static constexpr double TITLE_SIZE = 12;
   static constexpr double DESCRIPTION_SIZE = 11;
   // Our face is wider than the one the box was drawn for: long lines and captions shrink to fit.
-  static constexpr double MIN_TEXT_SIZE = 6;
+  static constexpr double MIN_TEXT_SIZE = 8;
   static constexpr double LINK_WIDTH = 75;
   static constexpr double LINK_HEIGHT = 13;
+  // The room at each end of a link's caption, and between the title and the link.
+  static constexpr double LINK_PAD = 3, LINK_GAP = 6;
 
   Item(double width, const std::string& title);
   ~Item() override;
