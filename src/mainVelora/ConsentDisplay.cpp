@@ -155,6 +155,8 @@ void ConsentDisplay::showForm() {
   auto first =
       text(columnW, 24, AppStrings::agreement1.toString(), 11, kGreen, velora::HAlign::Left);
   first->setAutoSize(velora::TextFieldAutoSize::Vertical);
+  // A line the text breaks keeps its last word: a slightly smaller size rather than a word alone.
+  first->shrinkToKeepWordsTogether(MIN_TEXT_SIZE);
   first->setPosition(columnX, 46);
   panel_->addChild(first);
   auto second =

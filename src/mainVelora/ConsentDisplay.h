@@ -24,6 +24,8 @@ class ConsentDisplay : public engine::displaySystem::Display {
   // The panel's height when the texts fit in their places; longer texts make it taller.
   static constexpr double PANEL_HEIGHT = 215;
   static constexpr double TEXT_GAP = 5;
+  // The least size a text of the form takes to keep its words together.
+  static constexpr double MIN_TEXT_SIZE = 9;
 
   explicit ConsentDisplay(std::string name);
   ~ConsentDisplay() override;
