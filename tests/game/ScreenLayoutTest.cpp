@@ -1,6 +1,7 @@
-// Every screen of the game, in every language and on a short and a tall phone, filled with
-// long real values: no text past its box, no word cut by wrapping, no text over another or
-// running into a picture, nothing spilling off its panel.
+// Every screen of the game and the two before it, in every language and on a short and a tall
+// phone, filled with long real values: no text past its box, too small to read or with its lines
+// running together, no word cut by wrapping, no text over another or running into a picture,
+// nothing spilling off its panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +12,11 @@
 #include <tuple>
 #include <vector>
 
+#include "AppDisplayList.h"
+#include "MainVelora.h"
 #include "engine/Counter.h"
+#include "engine/displaySystem/DisplayDispetcher.h"
+#include "engine/gameFeatures/animations/PopUpText.h"
 #include "engine/gameFeatures/director/Director.h"
 #include "engine/gameFeatures/notificationDirector/NotificationDirector.h"
 #include "engine/storageSystem/Data.h"
@@ -49,6 +54,7 @@
 #include "gameDisplay/miniGame3cup/GiftView.h"
 #include "gameDisplay/miniGame3cup/MiniGame3cup.h"
 #include "gameDisplay/miningPanel/CryptoContract.h"
+#include "gameDisplay/other/BidPercentsPanel.h"
 #include "gameDisplay/other/SimpleTextButton.h"
 #include "gameDisplay/other/TouchMeRect.h"
 #include "gameDisplay/pyramidPanel/PyramidItem.h"
@@ -60,9 +66,11 @@
 #include "gameDisplay/storyDirector/scripts/SpeechSmidt1.h"
 #include "gameDisplay/storyDirector/scripts/SpeechSmidt2.h"
 #include "gameDisplay/vorbisPanel/VorbisAssets.h"
+#include "mainVelora/ConsentDisplay.h"
 #include "platform/MemoryStore.h"
 #include "support/GameHarness.h"
 #include "support/LayoutCheck.h"
+#include "velora/Clock.h"
 #include "velora/Image.h"
 #include "velora/Random.h"
 #include "velora/Stage.h"
@@ -142,9 +150,9 @@ const std::vector<LayoutAllowance>& allowances() {
        [](const auto& p) { return covering(p) && in<gameDisplay::Bunny>(p.other); }},
       {"rows scrolled up pass under the page's title bar",
        [](const auto& p) { return covering(p) && underTitleBar(p); }},
-      {"the production bar fills under its figures",
+      {"the production bar fills under its figures, its end passing them",
        [](const auto& p) {
-         return (p.kind == Kind::RunsInto || p.kind == Kind::Spills) &&
+         return (p.kind == Kind::RunsInto || p.kind == Kind::Touch || p.kind == Kind::Spills) &&
                 in<gameDisplay::businessesPanel::other::ProgressLine>(p.other);
        }},
       {"the magazine's page buttons lie over the lower edge of the page",
@@ -165,12 +173,17 @@ const std::vector<LayoutAllowance>& allowances() {
 
 class ScreenLayout : public ::testing::TestWithParam<std::tuple<const char*, Phone>> {
  protected:
-  void SetUp() override {
+  // The language and the phone of the case.
+  GameHarness::Options options() const {
     GameHarness::Options o;
     o.language = std::get<0>(GetParam());
     o.windowW = std::get<1>(GetParam()).windowW;
     o.windowH = std::get<1>(GetParam()).windowH;
-    game_ = std::make_unique<GameHarness>(o);
+    return o;
+  }
+  // The app started with those options, up to the game screen.
+  void bootToGame(GameHarness::Options o) {
+    game_ = std::make_unique<GameHarness>(std::move(o));
     game_->bootToGame();
     ASSERT_NE(game_->game(), nullptr);
   }
@@ -182,6 +195,11 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<const char*, Pho
 
   // Checks one view as it stands, collecting what is wrong.
   void check(const std::string& screen, const velora::DisplayObject& view, double settleMs = 100) {
+    check(screen, std::vector<const velora::DisplayObject*>{&view}, settleMs);
+  }
+  // The same for views shown one over the other, bottom first.
+  void check(const std::string& screen, const std::vector<const velora::DisplayObject*>& layers,
+             double settleMs = 100) {
     game_->advance(settleMs);
     if (const char* dir = std::getenv("SCREEN_LAYOUT_SHOTS"); dir && *dir) {
       std::string file = std::string(dir) + "/" + std::get<0>(GetParam()) + "_" +
@@ -190,7 +208,7 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<const char*, Pho
         if (ch == ' ') ch = '_';
       game_->ui().screenshot(file);
     }
-    for (const std::string& p : LayoutCheck::report(view, allowances()))
+    for (const std::string& p : LayoutCheck::report(layers, allowances()))
       problems_.push_back(screen + ": " + p);
   }
 
@@ -205,6 +223,13 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<const char*, Pho
       check(steps > 0 ? screen + " " + std::to_string(i + 1) : screen, view);
     }
     if (steps > 0) list.setPosition(0);
+  }
+
+  // Checks that what view shows stands inside area of the stage.
+  void checkInside(const std::string& screen, const velora::DisplayObject& view,
+                   const velora::Rect& area) {
+    for (const auto& p : LayoutCheck::outside(view, area))
+      problems_.push_back(screen + ": " + p.description);
   }
 
   void tapPageButton(int i) { game_->tap(w() / 5 * (i + 0.5), h() - 20); }
@@ -222,7 +247,49 @@ class ScreenLayout : public ::testing::TestWithParam<std::tuple<const char*, Pho
   std::vector<std::string> problems_;
 };
 
+// The ink of a text on the stage.
+velora::Rect inkOnStage(const velora::TextField& tf) {
+  velora::Rect ink;
+  const velora::Matrix m = tf.getTransformationMatrix(nullptr);
+  for (const velora::Rect& line : tf.lineInkBounds()) ink = ink.united(m.transformRect(line));
+  return ink;
+}
+
+// What the frame of the film studio shows keeps off the film strip down each of its sides.
+velora::Rect insideFilmStrips(const gameDisplay::filmsPanel::FilmsPanel& films) {
+  using gameDisplay::filmsPanel::FilmsPanel;
+  const velora::Point corner = films.frame().localToGlobal({0, 0});
+  const double side = FilmsPanel::STRIP_WIDTH + LayoutCheck::BUTTON_MARGIN;
+  return {corner.x + side, corner.y, FilmsPanel::FRAME_W - 2 * side, FilmsPanel::FRAME_H};
+}
+
+// The screens before the game: the consent form of a first run in the EEA, then the loading
+// screen it leads to.
+TEST_P(ScreenLayout, StartScreensFit) {
+  GameHarness::Options o = options();
+  o.inEea = true;
+  game_ = std::make_unique<GameHarness>(o);
+  game_->boot();
+  auto consent = [&]() -> mainVelora::ConsentDisplay* {
+    auto* displays = game_->root().getDisplayDispetcher();
+    return displays ? dynamic_cast<mainVelora::ConsentDisplay*>(displays->getCurrentDisplay())
+                    : nullptr;
+  };
+  // The start-up timer, then the gate's answer.
+  for (int i = 0; i < 600 && !(consent() && consent()->getAgreeButton()); ++i)
+    game_->advance(velora::Clock::FRAME_MS);
+  ASSERT_TRUE(consent() && consent()->getAgreeButton());
+  check("consent", *consent());
+  game_->ui().tap(*consent()->getAgreeButton());
+  auto* loading = game_->root().getDisplayDispetcher()->getCurrentDisplay();
+  ASSERT_NE(loading, nullptr);
+  ASSERT_EQ(loading->getName(), AppDisplayList::LOADING_DISPLAY);
+  // Before its second frame, when the game takes its place.
+  check("loading", *loading, 0);
+}
+
 TEST_P(ScreenLayout, EveryScreenFits) {
+  bootToGame(options());
   gameDisplay::GameDisplay& game = g();
   // The same offers, titles and themes in every run.
   velora::Random::seed(11);
@@ -280,6 +347,18 @@ TEST_P(ScreenLayout, EveryScreenFits) {
     checkList("business card " + b->getId(), card, card.getUpgradeList());
     card.hide();
   }
+  // A faster cycle: its time difference pops up on the card and drifts, all the way on the card.
+  card.changeBusiness(*businesses[0]);
+  card.show();
+  game.getInformator()->changeValue(IN::ACTIVATORS_SPEED_MULT, 3);
+  const auto& popUps = *game.getPopUpText();
+  ASSERT_GT(popUps.numChildren(), 0);
+  for (int ms : {0, 700, 1400})
+    check("business card time difference at " + std::to_string(ms) + " ms", {&card, &popUps},
+          ms == 0 ? 0 : 700);
+  game.getInformator()->changeValue(IN::ACTIVATORS_SPEED_MULT, 1);
+  game_->advance(1600);
+  card.hide();
 
   // The four pages.
   tapPageButton(1);
@@ -334,24 +413,46 @@ TEST_P(ScreenLayout, EveryScreenFits) {
   game_->advance(5000);
   check("crypto exchange", *game.getMiningPanel());
   game.getMiningPanel()->hide();
-  game.getPyramidPanel()->show();
+  auto& pyramid = *game.getPyramidPanel();
+  pyramid.show();
   // Its gifts fly into place as it opens and as a game starts.
-  check("pyramid", *game.getPyramidPanel(), 2000);
-  tap(game.getPyramidPanel()->getPlayButton());
-  check("pyramid game", *game.getPyramidPanel(), 2000);
-  game.getPyramidPanel()->hide();
+  check("pyramid", pyramid, 2000);
+  // A game on the smallest bid, whose top row tells why it stays shut.
+  using gameDisplay::other::BidPercentsPanel;
+  const velora::Point smallest = pyramid.getBidPicker().localToGlobal(
+      {BidPercentsPanel::CELL_WIDTH / 2,
+       BidPercentsPanel::BAR_Y + BidPercentsPanel::BAR_HEIGHT / 2});
+  game_->tap(smallest.x, smallest.y);
+  tap(pyramid.getPlayButton());
+  check("pyramid game", pyramid, 2000);
+  ASSERT_TRUE(pyramid.isGameStarted());
+  tap(pyramid.getItem(0));
+  check("pyramid top row shut", pyramid);
+  pyramid.hide();
   auto& films = *game.getFilmsPanel();
   films.show();
   check("film studio", films);
+  checkInside("film studio", films.frame(), insideFilmStrips(films));
   for (double budget : {0.05, 0.9}) {
     films.onCreateNewFilm();
     auto& creator = films.creator();
     creator.moveBudget(budget);
     for (int i : {0, 3, 5}) creator.themesPanel().toggle(i);
     check("film creator", films);
+    checkInside("film creator", films.frame(), insideFilmStrips(films));
     creator.create();
     game_->advance(3000);
     check("box office", films);
+    checkInside("box office", films.frame(), insideFilmStrips(films));
+    // The captions of the results row read as two, not as one phrase: more than two word
+    // spaces apart.
+    const auto& office = films.boxOffice().boxOfficeValue().getCaption();
+    const auto& score = films.boxOffice().rateValue().getCaption();
+    EXPECT_GE(inkOnStage(score).x - inkOnStage(office).right(), office.fontSize() / 2)
+        << office.text() << " | " << score.text();
+    // Paid: the box office and the profit in their places.
+    game_->advance(5000);
+    check("box office paid", films);
     // The bars, whatever their length, stay above the divider of the results row.
     const auto& box = films.boxOffice();
     const double dividerTop = box.divider().getBounds(nullptr).y;
@@ -402,14 +503,9 @@ class TroubledSaves : public platform::MemoryStore {
 
 TEST_P(ScreenLayout, EverySaveNoticeFitsItsBanner) {
   auto saves = std::make_shared<TroubledSaves>();
-  GameHarness::Options o;
-  o.language = std::get<0>(GetParam());
-  o.windowW = std::get<1>(GetParam()).windowW;
-  o.windowH = std::get<1>(GetParam()).windowH;
+  GameHarness::Options o = options();
   o.saves = saves;
-  game_.reset();  // the run of the fixture goes first, with the app-wide state it holds
-  game_ = std::make_unique<GameHarness>(o);
-  game_->bootToGame();
+  bootToGame(o);
   using Kind = platform::StoreTrouble::Kind;
   const std::pair<const char*, platform::StoreTrouble> notices[] = {
       {"game kept aside", {Kind::StoreKeptAside, gameDisplay::GameDisplay::STORAGE_NAME}},

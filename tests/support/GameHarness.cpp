@@ -23,8 +23,9 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
   platform::AdNetwork::setFactory([ads = ads_] { return ads; });
   http_ = std::make_shared<platform::FakeHttp>();
   platform::Http::setDefault(http_);
-  // Outside the EEA: the consent gate lets the game through without a form.
-  http_->respond(R"({"is_request_in_eea_or_unknown": false})");
+  // Outside the EEA the consent gate lets the game through without a form.
+  http_->respond(options_.inEea ? R"({"is_request_in_eea_or_unknown": true})"
+                                : R"({"is_request_in_eea_or_unknown": false})");
   platform::Device::overrideLanguage(options_.language);
   ui_ = std::make_unique<VeloraHarness>(options_.windowW, options_.windowH, options_.windowW,
                                         options_.windowH);

@@ -35,6 +35,8 @@ class GameHarness {
     // The mentor's speeches veil the screen at the first tap; off, they queue out of sight so
     // taps reach the game.
     bool storyShown = false;
+    // The consent gate's answer: in the EEA a player who has not agreed sees the consent form.
+    bool inEea = false;
   };
 
   GameHarness();

@@ -43,6 +43,12 @@ constexpr double kMinGap = 0.3;
 constexpr double kOpaque = 0.5;
 // Shapes fainter than this are touch areas or glows, not surfaces.
 constexpr double kFaint = 0.05;
+// A shape at least this opaque is seen, and a text must keep clear of it.
+constexpr double kSeen = 0.35;
+// Room a text keeps at each side from a picture or shape beside it.
+constexpr double kClearance = 3;
+// Lines of one text whose letters come closer than this part of its size run together.
+constexpr double kMinLineGap = 0.12;
 
 bool isButton(const DisplayObject& o) {
   return dynamic_cast<const engine::ui::AnimButton*>(&o) ||
@@ -111,7 +117,10 @@ struct Text {
   std::vector<Rect> glyphs;  // the same per glyph
   Rect ink;                  // all of them
   const DisplayObject* button;
-  double em;  // the font size on the stage
+  double em;    // the font size on the stage
+  double size;  // the height of its letters on the stage, as a font size
+  // The glyphs of each line shown, unclipped, with the line's index in the text.
+  std::vector<std::pair<int, std::vector<Rect>>> lineGlyphs;
 };
 
 struct Button {
@@ -119,6 +128,25 @@ struct Button {
   int order;
   Rect bounds;  // of its visible shapes
 };
+
+bool holds(const Rect& outer, const Rect& inner) {
+  constexpr double e = 1e-6;
+  return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.right() <= outer.right() + e &&
+         inner.bottom() <= outer.bottom() + e;
+}
+
+// The glyphs of each line: they come line by line, each inside the ink of its own line.
+std::vector<std::vector<Rect>> glyphsByLine(const std::vector<Rect>& glyphs,
+                                            const std::vector<Rect>& lines) {
+  std::vector<std::vector<Rect>> out(lines.size());
+  size_t k = 0;
+  for (const Rect& g : glyphs) {
+    while (k < lines.size() && !holds(lines[k], g)) ++k;
+    if (k == lines.size()) break;
+    out[k].push_back(g);
+  }
+  return out;
+}
 
 struct Collector {
   std::vector<Shape> shapes;
@@ -159,12 +187,19 @@ struct Collector {
              {},
              {},
              button,
-             tf->fontSize() * std::sqrt(std::abs(m.a * m.d - m.b * m.c))};
-      for (const Rect& line : tf->lineInkBounds()) {
-        const Rect r = m.transformRect(line).intersected(clip);
+             tf->fontSize() * std::sqrt(std::abs(m.a * m.d - m.b * m.c)),
+             tf->fontSize() * std::hypot(m.c, m.d),
+             {}};
+      const std::vector<Rect> lines = tf->lineInkBounds();
+      const std::vector<std::vector<Rect>> byLine = glyphsByLine(tf->glyphInkBounds(), lines);
+      for (size_t k = 0; k < lines.size(); ++k) {
+        const Rect r = m.transformRect(lines[k]).intersected(clip);
         if (r.isEmpty()) continue;
         t.lines.push_back(r);
         t.ink = t.ink.united(r);
+        std::vector<Rect> glyphs;
+        for (const Rect& g : byLine[k]) glyphs.push_back(m.transformRect(g));
+        t.lineGlyphs.emplace_back(static_cast<int>(k), std::move(glyphs));
       }
       for (const Rect& glyph : tf->glyphInkBounds()) {
         const Rect r = m.transformRect(glyph).intersected(clip);
@@ -222,11 +257,51 @@ bool onSurface(const Shape* surface, const Rect& r, const Rect& stage) {
   return true;
 }
 
-bool hitsAny(const Shape& s, const Rect& r) {
+// Whether the shape is at least that opaque somewhere in r.
+bool hitsAny(const Shape& s, const Rect& r, double opaque = kOpaque) {
   if (!intersects(s.bounds, r)) return false;
   for (const Point& p : samples(r, 0.3, 1.0))
-    if (s.alphaAt(p) >= kOpaque) return true;
+    if (s.alphaAt(p) >= opaque) return true;
   return false;
+}
+
+bool fades(const DisplayObject& o) {
+  auto* quad = dynamic_cast<const velora::Quad*>(&o);
+  if (!quad) return false;
+  for (int i = 1; i < 4; ++i)
+    if (quad->vertexAlpha(i) != quad->vertexAlpha(0)) return true;
+  return false;
+}
+
+// How far the surface reaches past each end of r at its middle height, up to `enough`.
+double sideRoom(const Shape& surface, const Rect& r, double enough) {
+  const double mid = r.y + r.height / 2;
+  double least = enough;
+  for (int side : {-1, 1}) {
+    const double from = side < 0 ? r.x : r.right();
+    for (double d = 0.25; d <= enough; d += 0.25) {
+      if (surface.alphaAt({from + side * d, mid}) < kOpaque / 2) {
+        least = std::min(least, d - 0.25);
+        break;
+      }
+    }
+  }
+  return least;
+}
+
+// The least vertical room between the letters of two lines, where they stand over each other.
+double lineGap(const std::vector<Rect>& upper, const std::vector<Rect>& lower) {
+  double gap = std::numeric_limits<double>::infinity();
+  for (const Rect& a : upper)
+    for (const Rect& b : lower)
+      if (a.x < b.right() && b.x < a.right()) gap = std::min(gap, b.y - a.bottom());
+  return gap;
+}
+
+std::string number(double x) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", x);
+  return buf;
 }
 
 std::string clipText(const std::string& s) {
@@ -311,17 +386,22 @@ std::string LayoutCheck::describe(const DisplayObject& o) {
   return what;
 }
 
-std::vector<LayoutProblem> LayoutCheck::check(const DisplayObject& screen) {
+namespace {
+
+// What the layers show, on the stage: their texts that are seen, their shapes and buttons.
+Collector collect(const std::vector<const DisplayObject*>& layers, Rect& stageRect) {
   Collector c;
-  double alpha = 1;
-  for (const DisplayObject* p = screen.parent(); p; p = p->parent()) alpha *= p->alpha();
-  Rect stageRect{0, 0, 0, 0};
-  if (auto* s = dynamic_cast<const velora::Stage*>(screen.root()))
+  stageRect = {0, 0, 0, 0};
+  if (auto* s = layers.empty() ? nullptr : dynamic_cast<const velora::Stage*>(layers[0]->root()))
     stageRect = {0, 0, s->stageWidth(), s->stageHeight()};
   const double inf = std::numeric_limits<double>::infinity();
-  // What lies off the screen is not seen.
-  c.walk(screen, alpha, stageRect.isEmpty() ? Rect{-inf / 4, -inf / 4, inf, inf} : stageRect,
-         nullptr);
+  for (const DisplayObject* layer : layers) {
+    double alpha = 1;
+    for (const DisplayObject* p = layer->parent(); p; p = p->parent()) alpha *= p->alpha();
+    // What lies off the screen is not seen.
+    c.walk(*layer, alpha, stageRect.isEmpty() ? Rect{-inf / 4, -inf / 4, inf, inf} : stageRect,
+           nullptr);
+  }
 
   // A text wholly under opaque surfaces is not seen, and nothing is wrong with it.
   auto hidden = [&](const Text& t) {
@@ -336,6 +416,37 @@ std::vector<LayoutProblem> LayoutCheck::check(const DisplayObject& screen) {
     return true;
   };
   c.texts.erase(std::remove_if(c.texts.begin(), c.texts.end(), hidden), c.texts.end());
+  return c;
+}
+
+}  // namespace
+
+std::vector<LayoutProblem> LayoutCheck::outside(const DisplayObject& screen, const Rect& area) {
+  Rect stageRect;
+  const Collector c = collect({&screen}, stageRect);
+  std::vector<LayoutProblem> out;
+  auto strays = [&](const Rect& r) {
+    return r.x < area.x || r.y < area.y || r.right() > area.right() || r.bottom() > area.bottom();
+  };
+  for (const Text& t : c.texts)
+    if (strays(t.ink))
+      out.push_back(
+          {LayoutProblem::Kind::Strays, t.field, nullptr,
+           describe(*t.field) + " stands outside " + rectText(area) + ": " + rectText(t.ink)});
+  for (const Button& b : c.buttons)
+    if (strays(b.bounds))
+      out.push_back({LayoutProblem::Kind::Strays, b.object, nullptr,
+                     "button " + describe(*b.object) + " stands outside " + rectText(area)});
+  return out;
+}
+
+std::vector<LayoutProblem> LayoutCheck::check(const DisplayObject& screen) {
+  return check(std::vector<const DisplayObject*>{&screen});
+}
+
+std::vector<LayoutProblem> LayoutCheck::check(const std::vector<const DisplayObject*>& layers) {
+  Rect stageRect;
+  const Collector c = collect(layers, stageRect);
 
   std::vector<LayoutProblem> out;
   using K = LayoutProblem::Kind;
@@ -361,6 +472,17 @@ std::vector<LayoutProblem> LayoutCheck::check(const DisplayObject& screen) {
     if (tf.wrapsInsideWord()) add(K::CutWord, &tf, nullptr, name + " wraps inside a word");
     if (tf.leavesWordAloneBeforeBreak())
       add(K::LoneWord, &tf, nullptr, name + " leaves a word alone before a line break");
+    if (t.size < MIN_TEXT_SIZE - 0.01)
+      add(K::TooSmall, &tf, nullptr, name + " is too small to read: size " + number(t.size));
+    for (size_t k = 1; k < t.lineGlyphs.size(); ++k) {
+      if (t.lineGlyphs[k].first != t.lineGlyphs[k - 1].first + 1) continue;
+      const double gap = lineGap(t.lineGlyphs[k - 1].second, t.lineGlyphs[k].second);
+      if (gap < kMinLineGap * t.em) {
+        add(K::LinesTouch, &tf, nullptr,
+            name + " has lines " + number(gap) + " apart, letters nearly touching");
+        break;
+      }
+    }
 
     // Other texts.
     for (size_t j = i + 1; j < c.texts.size(); ++j) {
@@ -405,13 +527,27 @@ std::vector<LayoutProblem> LayoutCheck::check(const DisplayObject& screen) {
         spilled = true;
       }
     }
+    // A caption keeps some of its button's face at each side.
+    if (t.button && surface && surface->button == t.button) {
+      for (const Rect& line : t.lines) {
+        const double room = sideRoom(*surface, line, BUTTON_MARGIN);
+        if (room < BUTTON_MARGIN) {
+          add(K::NoMargin, &tf, t.button,
+              name + " keeps " + number(room) + " units of its button at a side");
+          break;
+        }
+      }
+    }
     const int from = surface ? surface->order : -1;
     for (const Shape& s : c.shapes) {
       if (s.order <= from || s.object->blendMode() == velora::BlendMode::Add) continue;
       for (const Rect& line : t.lines) {
         if (!hitsAny(s, line)) {
-          const Rect wide{line.x - 1, line.y, line.width + 2, line.height};
-          if (!hitsAny(s, wide)) continue;
+          // A shade fading across has no edge to run against, and a text partly on a
+          // see-through picture lies on it.
+          if (fades(*s.object) || hitsAny(s, line, kSeen)) continue;
+          const Rect wide{line.x - kClearance, line.y, line.width + 2 * kClearance, line.height};
+          if (!hitsAny(s, wide, kSeen)) continue;
           add(K::Touch, &tf, s.object, name + " runs against " + describe(*s.object));
           break;
         }
@@ -436,8 +572,13 @@ std::vector<LayoutProblem> LayoutCheck::check(const DisplayObject& screen) {
 
 std::vector<std::string> LayoutCheck::report(const DisplayObject& screen,
                                              const std::vector<LayoutAllowance>& allowed) {
+  return report(std::vector<const DisplayObject*>{&screen}, allowed);
+}
+
+std::vector<std::string> LayoutCheck::report(const std::vector<const DisplayObject*>& layers,
+                                             const std::vector<LayoutAllowance>& allowed) {
   std::vector<std::string> out;
-  for (const LayoutProblem& p : check(screen)) {
+  for (const LayoutProblem& p : check(layers)) {
     bool covered = false;
     for (const LayoutAllowance& a : allowed)
       if (a.covers(p)) covered = true;
