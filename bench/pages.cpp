@@ -155,6 +155,9 @@ void pageFrame(benchmark::State& state, const Page& page, int w, int h) {
   state.counters["geometryCalls"] = s.painter.geometryCalls();
   state.counters["triangles"] = s.painter.trianglesSubmitted();
   state.counters["copies"] = s.painter.rectanglesCopied();
+  // Draws left out, and drawn only in part, under opaque ones drawn after them.
+  state.counters["hidden"] = s.painter.drawsHidden();
+  state.counters["cut"] = s.painter.drawsCut();
 }
 
 void pageOpen(benchmark::State& state, const Page& page, int w, int h) {

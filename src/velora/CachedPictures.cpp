@@ -72,6 +72,11 @@ bool toStraightAlpha(std::vector<std::uint8_t>& px, int w, int h) {
 
 }  // namespace
 
+CachedPictures::CachedPictures(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 CachedPictures::~CachedPictures() {
   if (making_) SDL_DestroyTexture(making_);
   for (auto& [key, p] : pictures_) SDL_DestroyTexture(p.texture);
@@ -121,26 +126,81 @@ bool CachedPictures::finish(double blurPixels) {
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return false;
   SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (software_) {
+    if (SDL_Texture* full = stretchedOnce(t, made_)) {
+      SDL_DestroyTexture(t);
+      t = full;
+      made_.stretched = true;
+    }
+  }
   // Opaque, it is copied without blending, which the software renderer does much faster.
   SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   made_.texture = t;
+  made_.opaque = opaque;
   drop(makingKey_);
   pictures_.emplace(makingKey_, made_);
   return true;
 }
 
-bool CachedPictures::draw(const void* key) {
+SDL_Texture* CachedPictures::stretchedOnce(SDL_Texture* made, const Picture& p) {
+  // The software renderer stretches a picture into pixels of the shown size every time it
+  // draws it: done once, each frame copies them texel for texel, and only where they show.
+  const double w = p.w / p.resolution, h = p.h / p.resolution;
+  SDL_Texture* full =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                        static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+  if (!full) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, full) != 0) {
+    SDL_DestroyTexture(full);
+    return nullptr;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Straight alpha stays straight: copied, not blended.
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+  SDL_FRect dst{0, 0, float(w), float(h)};
+  bool copied = SDL_RenderCopyF(renderer_, made, nullptr, &dst) == 0;
+  SDL_RenderFlush(renderer_);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!copied) {
+    SDL_DestroyTexture(full);
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(full, SDL_ScaleModeNearest);
+  return full;
+}
+
+bool CachedPictures::draw(const void* key, std::span<const SDL_Rect> parts) {
   auto it = pictures_.find(key);
   if (it == pictures_.end()) return false;
   Picture& p = it->second;
   p.drawn = true;
   const SDL_Rect& a = p.place.area;
+  if (p.stretched && !parts.empty()) {
+    // Texel for texel, a part of the picture is the same pixels as the whole.
+    int w = 0, h = 0;
+    SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h);
+    SDL_Rect held{a.x, a.y, w, h};
+    for (const SDL_Rect& part : parts) {
+      SDL_Rect to;
+      if (!SDL_IntersectRect(&part, &held, &to)) continue;
+      SDL_Rect from{to.x - a.x, to.y - a.y, to.w, to.h};
+      SDL_RenderCopy(renderer_, p.texture, &from, &to);
+    }
+    return true;
+  }
   // Each picture pixel covers 1 / resolution output pixels from the area's corner. What lies
   // past the area's edge in its last ones is clear (nothing was drawn there), so the copy goes
   // unclipped: the software renderer would move the picture's pixels by a fraction to fit a
   // clip, the GPU would not.
   SDL_FRect dst{float(a.x), float(a.y), float(p.w / p.resolution), float(p.h / p.resolution)};
+  if (p.stretched) {
+    SDL_Point held = heldSize(key);
+    dst.w = float(held.x);
+    dst.h = float(held.y);
+  }
   SDL_Rect clip;
   bool clipped = SDL_RenderIsClipEnabled(renderer_);
   if (clipped) {
@@ -150,6 +210,15 @@ bool CachedPictures::draw(const void* key) {
   SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
   if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
   return true;
+}
+
+void CachedPictures::keep(const void* key) {
+  if (auto it = pictures_.find(key); it != pictures_.end()) it->second.drawn = true;
+}
+
+bool CachedPictures::opaque(const void* key) const {
+  auto it = pictures_.find(key);
+  return it != pictures_.end() && it->second.opaque;
 }
 
 void CachedPictures::drop(const void* key) {
@@ -174,6 +243,14 @@ void CachedPictures::dropUndrawn() {
 SDL_Point CachedPictures::pixelSize(const void* key) const {
   auto it = pictures_.find(key);
   return it == pictures_.end() ? SDL_Point{0, 0} : SDL_Point{it->second.w, it->second.h};
+}
+
+SDL_Point CachedPictures::heldSize(const void* key) const {
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) return {0, 0};
+  SDL_Point size{0, 0};
+  SDL_QueryTexture(it->second.texture, nullptr, nullptr, &size.x, &size.y);
+  return size;
 }
 
 const CachedPictures::Place* CachedPictures::placeOf(const void* key) const {

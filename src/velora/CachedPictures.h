@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 
 namespace velora {
 
 class CachedPictures {
  public:
-  explicit CachedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit CachedPictures(SDL_Renderer* renderer);
   ~CachedPictures();
   CachedPictures(const CachedPictures&) = delete;
   CachedPictures& operator=(const CachedPictures&) = delete;
@@ -36,28 +37,42 @@ class CachedPictures {
   // Ends the picture begun: read back once, blurred by blurPixels of its own, and kept at its
   // own size for drawing. The renderer draws where it drew before. False when that fails.
   bool finish(double blurPixels);
-  // Draws key's picture stretched smoothly over its area; false when there is none.
-  bool draw(const void* key);
+  // Draws key's picture stretched smoothly over its area, or only the parts of the area given;
+  // false when there is none.
+  bool draw(const void* key, std::span<const SDL_Rect> parts = {});
+  // Keeps key's picture through this frame's dropUndrawn without drawing it.
+  void keep(const void* key);
+  // Whether key's picture covers its area with opaque pixels.
+  bool opaque(const void* key) const;
   void drop(const void* key);
   // Drops every picture not drawn since the last call: what is no longer shown (a lifted
   // freeze, an object gone) gives its pixels back.
   void dropUndrawn();
 
   int count() const { return static_cast<int>(pictures_.size()); }
-  // The picture's own size in pixels, or 0 x 0 without one.
+  // The size the picture was drawn at, in pixels, or 0 x 0 without one.
   SDL_Point pixelSize(const void* key) const;
+  // The size of the pixels it is kept in: the same, or on the software renderer the size it is
+  // shown at.
+  SDL_Point heldSize(const void* key) const;
   const Place* placeOf(const void* key) const;
 
  private:
   struct Picture {
     SDL_Texture* texture = nullptr;
     Place place{};
-    int w = 0, h = 0;
+    int w = 0, h = 0;  // drawn at
     double resolution = 1;
     bool drawn = true;
+    bool opaque = false;
+    bool stretched = false;  // held at the size it is shown at
   };
 
+  // The picture made at its own size, stretched once into one of the size it is shown at.
+  SDL_Texture* stretchedOnce(SDL_Texture* made, const Picture& p);
+
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::map<const void*, Picture> pictures_;
   // The picture being drawn: its key and target, and the renderer's target before it.
   const void* makingKey_ = nullptr;

@@ -103,6 +103,7 @@ void SdlPainter::beginFrame(std::uint32_t nativeRgb, const Rect& stageArea,
 
 void SdlPainter::endFrame() {
   flush();
+  plan_.clear();
   clips_.clear();
   applyClipRect();
   dropStaleVariants();
@@ -119,6 +120,11 @@ void SdlPainter::paintFrame(Velora& velora) {
   beginFrame(stage.nativeColor(), {0, 0, stage.stageWidth(), stage.stageHeight()}, stage.color());
   // Nothing is drawn over the bars.
   pushClipRect({0, 0, stage.stageWidth(), stage.stageHeight()});
+  plan_.clear();
+  planning_ = true;
+  velora.render(*this);
+  planning_ = false;
+  plan_.finish();
   velora.render(*this);
   endFrame();
 }
@@ -630,6 +636,54 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
                                int vertexCount, const int* indices, int indexCount, BlendMode blend,
                                TextureSmoothing smoothing, bool repeat) {
   if (!vertices || !indices || vertexCount <= 0 || indexCount < 3 || clippedAway()) return;
+  std::optional<std::span<const SDL_Rect>> shows;
+  if (making_ == 0 && (planning_ || plan_.active())) {
+    SDL_Rect bounds = drawnBounds(vertices, vertexCount);
+    if (planning_) {
+      plan_.add(bounds,
+                opaquePixels(texture, vertices, vertexCount, indices, indexCount, blend, repeat));
+      return;
+    }
+    shows = planned(bounds);
+    if (shows && shows->empty()) return;
+    if (shows && !texture && vertexCount == 4 && !repeat && !polygonClipOn_) {
+      // A flat rectangle goes as the rectangles of it that show.
+      const Vertex* q = vertices;
+      bool upright = q[2].x == q[0].x && q[3].x == q[1].x && q[1].y == q[0].y && q[3].y == q[2].y;
+      bool uniform = q[1].rgba == q[0].rgba && q[2].rgba == q[0].rgba && q[3].rgba == q[0].rgba;
+      if (upright && uniform) {
+        static constexpr int QUAD[6] = {0, 1, 2, 1, 3, 2};
+        SDL_Rect whole{SoftwareCopy::wholePixel(std::min(q[0].x, q[1].x) * scale_ + offsetX_),
+                       SoftwareCopy::wholePixel(std::min(q[0].y, q[2].y) * scale_ + offsetY_), 0,
+                       0};
+        whole.w = SoftwareCopy::wholePixel(std::max(q[0].x, q[1].x) * scale_ + offsetX_) - whole.x;
+        whole.h = SoftwareCopy::wholePixel(std::max(q[0].y, q[2].y) * scale_ + offsetY_) - whole.y;
+        parts_.clear();
+        partIndices_.clear();
+        for (const SDL_Rect& p : *shows) {
+          SDL_Rect part;
+          if (!SDL_IntersectRect(&p, &whole, &part)) continue;
+          auto unit = [this](int px, double offset) {
+            return static_cast<float>((px - offset) / scale_);
+          };
+          float l = unit(part.x, offsetX_), r = unit(part.x + part.w, offsetX_);
+          float t = unit(part.y, offsetY_), b = unit(part.y + part.h, offsetY_);
+          int base = static_cast<int>(parts_.size());
+          parts_.push_back({l, t, 0, 0, q[0].rgba});
+          parts_.push_back({r, t, 1, 0, q[0].rgba});
+          parts_.push_back({l, b, 0, 1, q[0].rgba});
+          parts_.push_back({r, b, 1, 1, q[0].rgba});
+          for (int i : QUAD) partIndices_.push_back(base + i);
+        }
+        if (parts_.empty()) return;
+        vertices = parts_.data();
+        vertexCount = static_cast<int>(parts_.size());
+        indices = partIndices_.data();
+        indexCount = static_cast<int>(partIndices_.size());
+        shows.reset();
+      }
+    }
+  }
   std::shared_ptr<Texture> root;
   if (texture) {
     if (texture->disposed()) return;
@@ -702,7 +756,9 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
                       double(v.rgba & 255)};
   };
   bool plain = !repeat && !polygonClipOn_;
-  if (plain && software_ &&
+  // A picture under convex clips (a mask of any shape but a rectangle), drawn as one quad.
+  bool masked = !repeat && polygonClipOn_ && root && vertexCount == 4;
+  if ((plain || masked) && software_ &&
       (batchBlend_ == BlendMode::Normal || batchBlend_ == BlendMode::None ||
        batchBlend_ == BlendMode::Add)) {
     // Quads (the shape of every image, quad and glyph run) that are upright rectangles go
@@ -725,14 +781,31 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
           source.texture = nullptr;
       }
       const SoftwareCopy::Viewport viewport{scale_, offsetX_, offsetY_};
-      for (int k = 0; k < quads; ++k) {
-        const Vertex* q = vertices + 4 * k;
-        if (copy_.copyQuad(q, source, batchBlend_, viewport, [this] { flush(); })) continue;
-        int base = static_cast<int>(vertices_.size());
-        for (int i = 0; i < 4; ++i) vertices_.push_back(toSdl(cv(q[i])));
-        for (int i : QUAD) indices_.push_back(base + i);
+      if (masked) {
+        masks_.clear();
+        for (const Clip& c : clips_) {
+          if (c.isRect) continue;
+          std::vector<SDL_FPoint>& m = masks_.emplace_back();
+          for (const Point& p : c.polygon)
+            m.push_back({float(p.x * scale_ + offsetX_), float(p.y * scale_ + offsetY_)});
+        }
+        // Made once into pixels with the clips' shape cut out; else cut as triangles below.
+        if (copy_.copyQuad(
+                vertices, source, batchBlend_, viewport, [this] { flush(); }, nullptr, &masks_))
+          return;
+      } else {
+        for (int k = 0; k < quads; ++k) {
+          const Vertex* q = vertices + 4 * k;
+          if (copy_.copyQuad(
+                  q, source, batchBlend_, viewport, [this] { flush(); },
+                  quads == 1 && shows ? &*shows : nullptr))
+            continue;
+          int base = static_cast<int>(vertices_.size());
+          for (int i = 0; i < 4; ++i) vertices_.push_back(toSdl(cv(q[i])));
+          for (int i : QUAD) indices_.push_back(base + i);
+        }
+        return;
       }
-      return;
     }
   }
   if (plain) {
@@ -760,6 +833,72 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
 
 bool SdlPainter::clippedAway() const { return rectClipOn_ && rectClip_.isEmpty(); }
 
+SDL_Rect SdlPainter::drawnBounds(const Vertex* vertices, int vertexCount) const {
+  float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+  for (int i = 1; i < vertexCount; ++i) {
+    x0 = std::min(x0, vertices[i].x);
+    x1 = std::max(x1, vertices[i].x);
+    y0 = std::min(y0, vertices[i].y);
+    y1 = std::max(y1, vertices[i].y);
+  }
+  // A pixel more each way: draws go to whole pixels, and pictures to whole texels.
+  constexpr int SLACK = 2;
+  int l = static_cast<int>(std::floor(x0 * scale_ + offsetX_)) - SLACK;
+  int t = static_cast<int>(std::floor(y0 * scale_ + offsetY_)) - SLACK;
+  int r = static_cast<int>(std::ceil(x1 * scale_ + offsetX_)) + SLACK;
+  int b = static_cast<int>(std::ceil(y1 * scale_ + offsetY_)) + SLACK;
+  SDL_Rect bounds{l, t, std::max(0, r - l), std::max(0, b - t)};
+  if (rectClipOn_ && !SDL_IntersectRect(&bounds, &clipPixels_, &bounds)) bounds = {0, 0, 0, 0};
+  return bounds;
+}
+
+SDL_Rect SdlPainter::opaquePixels(const std::shared_ptr<Texture>& texture, const Vertex* q,
+                                  int vertexCount, const int* indices, int indexCount,
+                                  BlendMode blend, bool repeat) const {
+  static constexpr int QUAD[6] = {0, 1, 2, 1, 3, 2};
+  SDL_Rect none{0, 0, 0, 0};
+  if (vertexCount != 4 || indexCount != 6 || repeat || polygonClipOn_) return none;
+  if (blend != BlendMode::Auto && blend != BlendMode::Normal && blend != BlendMode::None)
+    return none;
+  for (int i = 0; i < 6; ++i)
+    if (indices[i] != QUAD[i]) return none;
+  if (q[2].x != q[0].x || q[3].x != q[1].x || q[1].y != q[0].y || q[3].y != q[2].y) return none;
+  for (int i = 0; i < 4; ++i)
+    if ((q[i].rgba & 255) != 255) return none;
+  if (texture) {
+    if (texture->disposed()) return none;
+    // A picture is drawn from the one made at the size it is shown at, when there is one.
+    std::shared_ptr<Texture> root = texture->root();
+    const Texture* drawn = root.get();
+    for (auto it = redrawn_.lower_bound({drawn, 0});
+         it != redrawn_.end() && it->first.first == root.get(); ++it)
+      if (it->second.made) {
+        drawn = it->second.made.get();
+        break;
+      }
+    if (!drawn->opaque()) return none;
+  }
+  // The pixels whose whole square lies inside; a picture may be made again at the size it is
+  // shown at, with its edges smoothed, so one pixel less each way there.
+  const int inset = texture ? 1 : 0;
+  double x0 = std::min(q[0].x, q[1].x) * scale_ + offsetX_,
+         x1 = std::max(q[0].x, q[1].x) * scale_ + offsetX_;
+  double y0 = std::min(q[0].y, q[2].y) * scale_ + offsetY_,
+         y1 = std::max(q[0].y, q[2].y) * scale_ + offsetY_;
+  int l = static_cast<int>(std::ceil(x0)) + inset, r = static_cast<int>(std::floor(x1)) - inset;
+  int t = static_cast<int>(std::ceil(y0)) + inset, b = static_cast<int>(std::floor(y1)) - inset;
+  if (r <= l || b <= t) return none;
+  SDL_Rect px{l, t, r - l, b - t};
+  if (rectClipOn_ && !SDL_IntersectRect(&px, &clipPixels_, &px)) return none;
+  return px;
+}
+
+std::optional<std::span<const SDL_Rect>> SdlPainter::planned(const SDL_Rect& bounds) {
+  auto shows = plan_.next(bounds);
+  if (shows) ++(shows->empty() ? drawsHidden_ : drawsCut_);
+  return shows;
+}
+
 void SdlPainter::applyClipRect() {
   rectClipOn_ = false;
   polygonClipOn_ = false;
@@ -782,6 +921,7 @@ void SdlPainter::applyClipRect() {
   int r = SoftwareCopy::wholePixel(rectClip_.right() * scale_ + offsetX_);
   int b = SoftwareCopy::wholePixel(rectClip_.bottom() * scale_ + offsetY_);
   SDL_Rect px{l, t, std::max(1, r - l), std::max(1, b - t)};
+  clipPixels_ = px;
   SDL_RenderSetClipRect(renderer_, &px);
 }
 
@@ -820,6 +960,22 @@ bool SdlPainter::drawCached(const void* key, const Rect& stageRegion, double res
   int b = std::min(outH, SoftwareCopy::wholePixel(shown.bottom() * scale_ + offsetY_));
   CachedPictures::Place place{{l, t, r - l, b - t}, scale_, offsetX_, offsetY_};
   if (shown.isEmpty() || place.area.w <= 0 || place.area.h <= 0) return true;  // nothing shows
+  std::optional<std::span<const SDL_Rect>> shows;
+  if (making_ == 0 && (planning_ || plan_.active())) {
+    if (planning_) {
+      // Only a picture already made is known to be opaque.
+      const SDL_Rect& a = place.area;
+      bool opaque = pictures_.fits(key, place) && pictures_.opaque(key);
+      plan_.add(a, opaque ? SDL_Rect{a.x + 1, a.y + 1, a.w - 2, a.h - 2} : SDL_Rect{0, 0, 0, 0});
+      return true;
+    }
+    shows = planned(place.area);
+    if (shows && shows->empty()) {
+      // Hidden whole: kept, not drawn; one not made yet waits until it shows.
+      pictures_.keep(key);
+      return true;
+    }
+  }
   flush();
   if (!pictures_.fits(key, place)) {
     std::vector<Clip> oldClips = std::move(clips_);
@@ -838,8 +994,10 @@ bool SdlPainter::drawCached(const void* key, const Rect& stageRegion, double res
          {(l - oldX) / oldScale, (t - oldY) / oldScale, (r - l) / oldScale, (b - t) / oldScale},
          {}}};
     applyClipRect();
+    ++making_;
     draw();
     flush();
+    --making_;
     scale_ = oldScale;
     offsetX_ = oldX;
     offsetY_ = oldY;
@@ -848,7 +1006,7 @@ bool SdlPainter::drawCached(const void* key, const Rect& stageRegion, double res
     applyClipRect();
     if (!made) return false;
   }
-  pictures_.draw(key);
+  pictures_.draw(key, shows ? *shows : std::span<const SDL_Rect>{});
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "velora/CachedPictures.h"
+#include "velora/CoverPlan.h"
 #include "velora/Painter.h"
 #include "velora/SoftwareCopy.h"
 
@@ -36,7 +37,8 @@ class SdlPainter : public Painter {
   void splitForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
   void flush();
   // One whole frame of the framework: bars, canvas colour, the tree, all fitted to the
-  // stage's viewport.
+  // stage's viewport. The tree is told once before it is drawn, so what lies under opaque
+  // rectangles drawn after it is left out (CoverPlan).
   void paintFrame(Velora& velora);
 
   void drawTriangles(const std::shared_ptr<Texture>& texture, const Vertex* vertices,
@@ -56,8 +58,11 @@ class SdlPainter : public Painter {
   int rectanglesCopied() const { return copy_.rectanglesCopied(); }
   // Pictures made again at the density they are shown at.
   int picturesMade() const { return picturesMade_; }
+  // Draws left out whole, and drawn only in part, for lying under opaque ones.
+  int drawsHidden() const { return drawsHidden_; }
+  int drawsCut() const { return drawsCut_; }
   void resetStats() {
-    geometryCalls_ = trianglesSubmitted_ = picturesMade_ = 0;
+    geometryCalls_ = trianglesSubmitted_ = picturesMade_ = drawsHidden_ = drawsCut_ = 0;
     copy_.resetStats();
   }
   bool hasCached(const void* key) const { return pictures_.has(key); }
@@ -108,6 +113,15 @@ class SdlPainter : public Painter {
   void alignTexelsForSoftware(SDL_Texture* texture, bool giveBack);
   void applyClipRect();
   bool clippedAway() const;
+  // The pixels a draw of these vertices may touch, within the clip.
+  SDL_Rect drawnBounds(const Vertex* vertices, int vertexCount) const;
+  // The pixels that a draw paints opaque over whatever lies below: those wholly inside an
+  // upright quad of opaque colour or an opaque picture, within the clip; empty for any other.
+  SDL_Rect opaquePixels(const std::shared_ptr<Texture>& texture, const Vertex* vertices,
+                        int vertexCount, const int* indices, int indexCount, BlendMode blend,
+                        bool repeat) const;
+  // The plan's word on a draw: nothing to go whole, else the parts that show.
+  std::optional<std::span<const SDL_Rect>> planned(const SDL_Rect& bounds);
   void submit(const std::vector<ClipVertex>& fan);
   void setBatch(const std::shared_ptr<Texture>& root, BlendMode blend, TextureSmoothing smoothing,
                 int halvings);
@@ -139,6 +153,7 @@ class SdlPainter : public Painter {
   std::vector<Clip> clips_;
   bool rectClipOn_ = false;
   Rect rectClip_;
+  SDL_Rect clipPixels_{0, 0, 0, 0};  // the rect clip on the output, when on
   bool polygonClipOn_ = false;
 
   std::shared_ptr<Texture> batchTexture_;
@@ -167,6 +182,13 @@ class SdlPainter : public Painter {
   int geometryCalls_ = 0;
   int trianglesSubmitted_ = 0;
   int picturesMade_ = 0;
+  int drawsHidden_ = 0, drawsCut_ = 0;
+  CoverPlan plan_;
+  bool planning_ = false;  // the tree is being told, nothing drawn
+  int making_ = 0;         // a cached picture is being drawn: its draws are no frame's
+  std::vector<Vertex> parts_;
+  std::vector<std::vector<SDL_FPoint>> masks_;  // the polygon clips on the output
+  std::vector<int> partIndices_;
 };
 
 template <class F>

@@ -41,15 +41,22 @@ void SoftwareCopy::endFrame() {
 }
 
 bool SoftwareCopy::copyQuad(const Vertex* q, const Source& source, BlendMode blend,
-                            const Viewport& viewport, const std::function<void()>& beforeDraw) {
+                            const Viewport& viewport, const std::function<void()>& beforeDraw,
+                            const std::span<const SDL_Rect>* shows, const Masks* masks) {
+  shows_ = shows;
+  struct Forget {
+    const std::span<const SDL_Rect>*& shows;
+    ~Forget() { shows = nullptr; }
+  } forget{shows_};
   const bool textured = source.picture != nullptr;
   const double scale_ = viewport.scale, offsetX_ = viewport.offsetX, offsetY_ = viewport.offsetY;
   // One colour, or one that changes from top to bottom or from left to right only.
   bool uniform = q[1].rgba == q[0].rgba && q[2].rgba == q[0].rgba && q[3].rgba == q[0].rgba;
   bool downwards = !uniform && q[1].rgba == q[0].rgba && q[3].rgba == q[2].rgba;
   bool across = !uniform && q[2].rgba == q[0].rgba && q[3].rgba == q[1].rgba;
-  // Shaded from all four corners, a picture is made from its own pixels, not a smaller copy.
-  if (!uniform && !downwards && !across && textured && source.halved) return false;
+  // Shaded from all four corners or masked, a picture is made from its own pixels, not a
+  // smaller copy.
+  if ((masks || (!uniform && !downwards && !across)) && textured && source.halved) return false;
   // Upright: what a translation and a scale give, mirrored or not.
   if (q[2].x != q[0].x || q[3].x != q[1].x || q[1].y != q[0].y || q[3].y != q[2].y ||
       q[1].x == q[0].x || q[2].y == q[0].y)
@@ -90,6 +97,21 @@ bool SoftwareCopy::copyQuad(const Vertex* q, const Source& source, BlendMode ble
                wholePixel(y1) - wholePixel(y0)};
   beforeDraw();
   if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel
+  if (masks) {
+    if (flip != SDL_FLIP_NONE ||
+        !copyShaded(q, textured ? *source.picture : nullptr, src, dst, blend, masks))
+      return false;
+    ++rectanglesCopied_;
+    return true;
+  }
+  // A large picture tinted or faded is made once into pixels so: SDL copies pixels that blend
+  // by their own alpha several times faster than pixels it must tint as it goes.
+  constexpr long BAKED_AREA = 128 * 128;
+  if (uniform && texture && q[0].rgba != 0xffffffffu && flip == SDL_FLIP_NONE && !source.halved &&
+      long(dst.w) * dst.h >= BAKED_AREA && copyShaded(q, *source.picture, src, dst, blend)) {
+    ++rectanglesCopied_;
+    return true;
+  }
   if (uniform) {
     copyRect(texture, src, dst, q[0].rgba, blend, flip);
     ++rectanglesCopied_;
@@ -143,8 +165,31 @@ bool SoftwareCopy::copyQuad(const Vertex* q, const Source& source, BlendMode ble
   return true;
 }
 
+namespace {
+// Where a row at height y crosses a convex polygon: from its left edge to its right one, both
+// in (a pixel centre on an edge counts as inside, as a GPU counts it on a clipped triangle's
+// left or top edge); an empty span when the row misses it.
+std::pair<double, double> rowSpan(const std::vector<SDL_FPoint>& m, float y) {
+  double l = 1e30, r = -1e30;
+  for (std::size_t i = 0, n = m.size(); i < n; ++i) {
+    const SDL_FPoint &a = m[i], &b = m[(i + 1) % n];
+    if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+    if (a.y == b.y) {
+      l = std::min({l, double(a.x), double(b.x)});
+      r = std::max({r, double(a.x), double(b.x)});
+      continue;
+    }
+    double x = a.x + double(b.x - a.x) * (y - a.y) / (b.y - a.y);
+    l = std::min(l, x);
+    r = std::max(r, x);
+  }
+  return {l, r};
+}
+}  // namespace
+
 bool SoftwareCopy::copyShaded(const Vertex* q, const std::shared_ptr<Texture>& picture,
-                              const SDL_Rect& src, const SDL_Rect& dst, BlendMode blend) {
+                              const SDL_Rect& src, const SDL_Rect& dst, BlendMode blend,
+                              const Masks* masks) {
   if (!(q[1].x > q[0].x) || !(q[2].y > q[0].y)) return false;  // mirrored: the triangles
   SDL_Surface* pixels = picture ? picture->surface() : nullptr;
   if (picture && (!pixels || pixels->w != picture->pixelWidth())) return false;
@@ -156,11 +201,21 @@ bool SoftwareCopy::copyShaded(const Vertex* q, const std::shared_ptr<Texture>& p
             src.h,
             dst.w,
             dst.h,
-            {q[0].rgba, q[1].rgba, q[2].rgba, q[3].rgba}};
+            {q[0].rgba, q[1].rgba, q[2].rgba, q[3].rgba},
+            {}};
+  if (masks)
+    for (const auto& m : *masks) {
+      auto& corners = key.masks.emplace_back();
+      for (const SDL_FPoint& p : m)
+        corners.push_back({static_cast<int>(std::lround((p.x - dst.x) * 64)),
+                           static_cast<int>(std::lround((p.y - dst.y) * 64))});
+    }
   ShadePixels& made = shades_[key];
   if (!made.handle) {
     std::vector<std::uint8_t> px(static_cast<size_t>(dst.w) * dst.h * 4);
     auto channel = [&](int corner, int shift) { return double((q[corner].rgba >> shift) & 255); };
+    const bool oneColour =
+        q[1].rgba == q[0].rgba && q[2].rgba == q[0].rgba && q[3].rgba == q[0].rgba;
     for (int y = 0; y < dst.h; ++y) {
       // The colour at each pixel's centre; the nearest texel.
       double fy = (y + 0.5) / dst.h;
@@ -168,11 +223,30 @@ bool SoftwareCopy::copyShaded(const Vertex* q, const std::shared_ptr<Texture>& p
       if (pixels)
         row = static_cast<const std::uint8_t*>(pixels->pixels) +
               (src.y + static_cast<int>(fy * src.h)) * pixels->pitch;
+      // The masks leave the pixels whose centres lie between these on the row.
+      double from = -1e30, to = 1e30;
+      if (masks)
+        for (const auto& m : *masks) {
+          auto [l, r] = rowSpan(m, float(dst.y + y + 0.5));
+          from = std::max(from, l - dst.x - 0.5);
+          to = std::min(to, r - dst.x - 0.5);
+        }
       for (int x = 0; x < dst.w; ++x) {
         double fx = (x + 0.5) / dst.w;
         std::uint8_t* out = &px[(static_cast<size_t>(y) * dst.w + x) * 4];
+        if (x < from || x > to) {
+          out[0] = out[1] = out[2] = out[3] = 0;
+          continue;
+        }
         const std::uint8_t* texel =
             row ? row + (src.x + static_cast<int>(fx * src.w)) * 4 : nullptr;
+        if (oneColour) {
+          for (int c = 0; c < 4; ++c) {
+            unsigned v = (q[0].rgba >> (24 - 8 * c)) & 255;
+            out[c] = static_cast<std::uint8_t>(texel ? (v * texel[c] + 127) / 255 : v);
+          }
+          continue;
+        }
         for (int c = 0; c < 4; ++c) {
           int shift = 24 - 8 * c;
           // Within each of the quad's two triangles, as a GPU shades them: the top-left one
@@ -222,7 +296,14 @@ void SoftwareCopy::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL
     if (ca == 255 && blend == BlendMode::Normal) mode = SDL_BLENDMODE_NONE;
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, cr, cg, cb, ca);
-    SDL_RenderFillRect(renderer_, &dst);
+    if (!shows_) {
+      SDL_RenderFillRect(renderer_, &dst);
+      return;
+    }
+    for (const SDL_Rect& p : *shows_) {
+      SDL_Rect part;
+      if (SDL_IntersectRect(&p, &dst, &part)) SDL_RenderFillRect(renderer_, &part);
+    }
     return;
   }
   SDL_SetTextureBlendMode(texture, mode);
@@ -233,7 +314,15 @@ void SoftwareCopy::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL
   if ((cr & cg & cb & ca) != 255 &&
       std::find(tinted_.begin(), tinted_.end(), texture) == tinted_.end())
     tinted_.push_back(texture);
-  if (flip == SDL_FLIP_NONE)
+  if (shows_ && flip == SDL_FLIP_NONE && src.w == dst.w && src.h == dst.h) {
+    // Texel for texel, a part of the copy is the same pixels as the whole.
+    for (const SDL_Rect& p : *shows_) {
+      SDL_Rect part;
+      if (!SDL_IntersectRect(&p, &dst, &part)) continue;
+      SDL_Rect from{src.x + part.x - dst.x, src.y + part.y - dst.y, part.w, part.h};
+      SDL_RenderCopy(renderer_, texture, &from, &part);
+    }
+  } else if (flip == SDL_FLIP_NONE)
     SDL_RenderCopy(renderer_, texture, &src, &dst);
   else
     SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "velora/Painter.h"
@@ -30,6 +31,8 @@ class SoftwareCopy {
     int w = 0, h = 0;
     bool halved = false;
   };
+  // Convex polygons (output pixels) that a masked quad is cut to.
+  using Masks = std::vector<std::vector<SDL_FPoint>>;
   // Stage units to output pixels: pixel = unit * scale + offset.
   struct Viewport {
     double scale = 1, offsetX = 0, offsetY = 0;
@@ -38,9 +41,13 @@ class SoftwareCopy {
   // Draws a quad (corners in the order top-left, top-right, bottom-left, bottom-right) as a
   // rectangle when it is one in one colour or a gradient along one side, its texture
   // coordinates upright on whole texels; false leaves it to the triangles. beforeDraw runs
-  // before anything is drawn, so what was batched before it is drawn first.
+  // before anything is drawn, so what was batched before it is drawn first. With shows, only
+  // those output pixels of it are drawn where that gives the same pixels (fills, and copies
+  // texel for texel); the rest of it lies under opaque draws to come.
   bool copyQuad(const Vertex* quad, const Source& source, BlendMode blend, const Viewport& viewport,
-                const std::function<void()>& beforeDraw);
+                const std::function<void()>& beforeDraw,
+                const std::span<const SDL_Rect>* shows = nullptr, const Masks* masks = nullptr);
+
   // Draws untextured triangles (count vertices, three a triangle, on whole pixels); runs of
   // one colour as rows of pixels, the rest as triangles, in their order.
   void fillTriangles(const SDL_Vertex* flat, std::size_t count, SDL_BlendMode mode);
@@ -60,12 +67,14 @@ class SoftwareCopy {
  private:
   // A quad whose colour changes over it, made once as pixels of its size on the screen and
   // then copied: for pictures so shaded and for flat colours shaded from all four corners.
+  // With masks, only the pixels whose centres lie inside every one of them are kept.
   bool copyShaded(const Vertex* q, const std::shared_ptr<Texture>& picture, const SDL_Rect& src,
-                  const SDL_Rect& dst, BlendMode blend);
+                  const SDL_Rect& dst, BlendMode blend, const Masks* masks = nullptr);
   void dropStaleShades();
   // One rectangle of pixels in one colour: a fill (no texture) or a tinted copy of src.
   void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, std::uint32_t rgba,
                 BlendMode blend, int flip);
+  const std::span<const SDL_Rect>* shows_ = nullptr;  // of the quad being copied
 
   SDL_Renderer* renderer_;
   std::uint64_t frame_ = 0;
@@ -79,6 +88,8 @@ class SoftwareCopy {
     std::uint64_t version;
     int sx, sy, sw, sh, w, h;
     std::uint32_t corners[4];
+    // The masks' corners from the quad's top left, in 1/64 pixels.
+    std::vector<std::vector<std::pair<int, int>>> masks;
     auto operator<=>(const Shade&) const = default;
   };
   struct ShadePixels {

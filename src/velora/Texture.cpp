@@ -115,6 +115,25 @@ std::shared_ptr<Texture> Texture::picture(std::string path, std::string text, do
   return t;
 }
 
+bool Texture::opaque() const {
+  if (root_) return root_->opaque();
+  // Pixels not made yet are not made for this: unknown counts as not opaque.
+  if (disposed_ || !surface_) return false;
+  if (opaqueVersion_ == version_) return opaque_;
+  opaque_ = true;
+  for (int y = 0; opaque_ && y < surface_->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
+                      static_cast<size_t>(y) * surface_->pitch;
+    for (int x = 0; x < surface_->w; ++x)
+      if (row[x * 4 + 3] != 255) {
+        opaque_ = false;
+        break;
+      }
+  }
+  opaqueVersion_ = version_;
+  return opaque_;
+}
+
 std::shared_ptr<Texture> Texture::pictureAt(int w, int h) const {
   if (!isPicture()) return nullptr;
   std::ifstream file(svgPath_, std::ios::binary);

@@ -58,6 +58,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool disposed() const;
   // Bumped when the pixels change, so a renderer re-uploads.
   std::uint64_t version() const { return version_; }
+  // Whether every pixel of the root is fully opaque; looked at once for each version of them,
+  // and false while they are not made.
+  bool opaque() const;
   // Call after writing into surface() (glyph atlases grow this way).
   void pixelsChanged() { ++version_; }
   // Makes a root texture w x h pixels (never smaller than now), the old pixels at the top left
@@ -86,6 +89,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   double pixelsPerUnit_ = 1;
   std::uint64_t version_ = 1;
   bool disposed_ = false;
+  mutable std::uint64_t opaqueVersion_ = 0;
+  mutable bool opaque_ = false;
 };
 
 }  // namespace velora

@@ -5,8 +5,14 @@
 #include <cmath>
 #include <vector>
 
+#include "velora/BlurFilter.h"
+#include "velora/Clock.h"
+#include "velora/Image.h"
+#include "velora/Quad.h"
 #include "velora/SdlPainter.h"
+#include "velora/Sprite.h"
 #include "velora/Texture.h"
+#include "velora/Velora.h"
 
 using velora::BlendMode;
 using velora::Point;
@@ -561,6 +567,9 @@ TEST_F(PainterTest, CachedPictureHoldsOnlyWhatShowsAtItsResolution) {
   // A quarter of those pixels each way, not the whole region nor the full size.
   EXPECT_EQ(pictures.pixelSize(&key).x, 15);
   EXPECT_EQ(pictures.pixelSize(&key).y, 10);
+  // The software renderer keeps it stretched once, to copy it texel for texel.
+  EXPECT_EQ(pictures.heldSize(&key).x, 60);
+  EXPECT_EQ(pictures.heldSize(&key).y, 40);
   // Shown stretched over the clip's pixels and nowhere else.
   EXPECT_EQ(rgb(50, 40), 0x00ff00u);
   EXPECT_EQ(rgb(10, 10), 0u);
@@ -625,4 +634,166 @@ TEST_F(PainterTest, CachedDrawingRunsOnceUntilInvalidatedAndIsBlurred) {
   EXPECT_FALSE(painter->hasCached(&key));
   ASSERT_TRUE(painter->drawCached(&key, region, 0.5, 8, content));
   EXPECT_EQ(draws, 2);
+}
+
+namespace {
+
+// Pixels of random opaque colours, the same each run.
+std::shared_ptr<Texture> noise(int w, int h, std::uint32_t alpha = 0xff) {
+  std::vector<std::uint32_t> px(static_cast<size_t>(w) * h);
+  std::uint32_t seed = 12345;
+  for (auto& p : px) {
+    seed = seed * 1664525u + 1013904223u;
+    p = (seed & 0xffffff00u) | alpha;
+  }
+  return Texture::fromPixels(w, h, px.data(), 1);
+}
+
+// A software renderer over its own w x h surface.
+struct Canvas2 {
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  Canvas2(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {}
+  ~Canvas2() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  // How many channels of two canvases' pixels differ by more than `by`.
+  int differing(const Canvas2& o, int by = 0) const {
+    SDL_RenderFlush(renderer);
+    SDL_RenderFlush(o.renderer);
+    int n = 0;
+    for (int y = 0; y < surface->h; ++y)
+      for (int x = 0; x < surface->w * 4; ++x) {
+        int a = static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x];
+        int b = static_cast<const std::uint8_t*>(o.surface->pixels)[y * o.surface->pitch + x];
+        if (std::abs(a - b) > by) ++n;
+      }
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST(PainterFrame, LeavesOutWhatOpaqueDrawsAfterItHideAndKeepsThePicture) {
+  // A page over a frozen list: the list's picture, a veil, a square the sheet hides, the sheet,
+  // a label on it and a bar over the top.
+  struct Case {
+    const char* what;
+    double sheetAlpha;
+    BlendMode sheetBlend;
+    bool hides;
+  };
+  const Case cases[] = {{"an opaque sheet", 1.0, BlendMode::Normal, true},
+                        {"a sheet a little see-through", 0.99, BlendMode::Normal, false},
+                        {"a sheet added", 1.0, BlendMode::Add, false}};
+  // Each painter draws its own tree: a texture is uploaded to one renderer at a time.
+  auto build = [](velora::Velora& v, const Case& c) {
+    auto list = std::make_shared<velora::Sprite>();
+    list->addChild(std::make_shared<velora::Image>(noise(100, 100)));
+    auto freeze = std::make_shared<velora::BlurFilter>(0, 0.25);
+    freeze->cache();
+    list->setFilter(freeze);
+    v.stage().addChild(list);
+    auto veil = std::make_shared<velora::Quad>(100, 100, 0x000000);
+    veil->setAlpha(0.6);
+    v.stage().addChild(veil);
+    auto under = std::make_shared<velora::Quad>(10, 10, 0x00ff00);
+    under->setPosition(40, 40);
+    v.stage().addChild(under);
+    auto sheet = std::make_shared<velora::Quad>(80, 60, 0xffffff);
+    sheet->setPosition(10.3, 20.6);  // edges between pixels
+    sheet->setAlpha(c.sheetAlpha);
+    sheet->setBlendMode(c.sheetBlend);
+    v.stage().addChild(sheet);
+    auto label = std::make_shared<velora::Image>(noise(10, 10));
+    label->setPosition(20, 30);
+    v.stage().addChild(label);
+    v.stage().addChild(std::make_shared<velora::Quad>(100, 15, 0x2040ff));  // the bar
+  };
+  for (const Case& c : cases) {
+    velora::Clock clock;
+    velora::Velora v(100, 100, 100, 100, &clock), w(100, 100, 100, 100, &clock);
+    build(v, c);
+    build(w, c);
+    Canvas2 planned(100, 100), plain(100, 100);
+    SdlPainter framePainter(planned.renderer), plainPainter(plain.renderer);
+    for (int frame = 0; frame < 2; ++frame) {
+      framePainter.resetStats();
+      framePainter.paintFrame(v);
+      // The same tree drawn draw by draw, nothing planned.
+      plainPainter.setViewport(1, 0, 0);
+      plainPainter.beginFrame(v.stage().nativeColor(), {0, 0, 100, 100}, v.stage().color());
+      plainPainter.pushClipRect({0, 0, 100, 100});
+      w.render(plainPainter);
+      plainPainter.endFrame();
+      EXPECT_EQ(planned.differing(plain), 0) << c.what << ", frame " << frame;
+    }
+    // Only an opaque sheet hides the square under it.
+    EXPECT_EQ(framePainter.drawsHidden(), c.hides ? 1 : 0) << c.what;
+    // Drawn only where they show: the canvas colour, the frozen picture and the veil under the
+    // bar (and the sheet), and the sheet under its label.
+    EXPECT_EQ(framePainter.drawsCut(), 4) << c.what;
+  }
+}
+
+TEST_F(PainterTest, APictureUnderAShapedMaskIsCopiedInTheMasksShape) {
+  auto picture = noise(60, 60);
+  painter->resetStats();
+  painter->pushClipPolygon({{50, 10}, {90, 50}, {50, 90}, {10, 50}});  // a diamond
+  quad(picture, {20, 20, 60, 60}, 0xffffffff);
+  painter->popClip();
+  rgb(0, 0);
+  EXPECT_EQ(painter->rectanglesCopied(), 1);
+  EXPECT_EQ(painter->geometryCalls(), 0);
+  const auto* texels = static_cast<const std::uint8_t*>(picture->surface()->pixels);
+  int wrong = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) {
+      double cx = x + 0.5, cy = y + 0.5;
+      bool inDiamond = std::abs(cx - 50) + std::abs(cy - 50) <= 40;
+      bool inQuad = x >= 20 && x < 80 && y >= 20 && y < 80;
+      std::uint32_t want = 0;
+      if (inDiamond && inQuad) {
+        const std::uint8_t* t = texels + ((y - 20) * 60 + (x - 20)) * 4;
+        want = (std::uint32_t(t[0]) << 16) | (std::uint32_t(t[1]) << 8) | t[2];
+      }
+      if (rgb(x, y) != want) ++wrong;
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(PainterCopies, ALargeFadedPictureLooksAsWhenFadedAsItIsCopied) {
+  // Pieces small enough are tinted by SDL as they are copied; one large picture is made faded
+  // once and copied as it is.
+  // One picture for each renderer.
+  auto pictureA = noise(256, 256, 0xc0), pictureB = noise(256, 256, 0xc0);
+  Canvas2 whole(256, 256), pieces(256, 256);
+  SdlPainter a(whole.renderer), b(pieces.renderer);
+  auto draw = [&](SdlPainter& p, Rect r) {
+    const auto& picture = &p == &a ? pictureA : pictureB;
+    float u0 = float(r.x / 256), v0 = float(r.y / 256), u1 = float(r.right() / 256),
+          v1 = float(r.bottom() / 256);
+    Vertex q[4] = {{float(r.x), float(r.y), u0, v0, 0xffc08080},
+                   {float(r.right()), float(r.y), u1, v0, 0xffc08080},
+                   {float(r.x), float(r.bottom()), u0, v1, 0xffc08080},
+                   {float(r.right()), float(r.bottom()), u1, v1, 0xffc08080}};
+    int idx[6] = {0, 1, 2, 1, 3, 2};
+    p.drawTriangles(picture, q, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
+  };
+  for (SdlPainter* p : {&a, &b}) {
+    p->beginFrame(0x000000, {0, 0, 256, 256}, 0x336699);
+    p->resetStats();
+  }
+  draw(a, {0, 0, 256, 256});
+  for (int y = 0; y < 256; y += 64)
+    for (int x = 0; x < 256; x += 64) draw(b, {double(x), double(y), 64, 64});
+  a.endFrame();
+  b.endFrame();
+  EXPECT_EQ(a.rectanglesCopied(), 1);
+  EXPECT_EQ(a.geometryCalls(), 0);
+  // SDL rounds its tint and blend a little otherwise.
+  EXPECT_EQ(whole.differing(pieces, 2), 0);
 }
