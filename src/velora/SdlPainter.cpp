@@ -854,12 +854,15 @@ SDL_Rect SdlPainter::drawnBounds(const Vertex* vertices, int vertexCount) const 
 
 SDL_Rect SdlPainter::opaquePixels(const std::shared_ptr<Texture>& texture, const Vertex* q,
                                   int vertexCount, const int* indices, int indexCount,
-                                  BlendMode blend, bool repeat) const {
+                                  BlendMode blend, bool repeat) {
   static constexpr int QUAD[6] = {0, 1, 2, 1, 3, 2};
   SDL_Rect none{0, 0, 0, 0};
-  if (vertexCount != 4 || indexCount != 6 || repeat || polygonClipOn_) return none;
+  if (repeat || polygonClipOn_) return none;
   if (blend != BlendMode::Auto && blend != BlendMode::Normal && blend != BlendMode::None)
     return none;
+  if (!texture && !(vertexCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, QUAD)))
+    return opaqueShapePixels(q, vertexCount, indices, indexCount);
+  if (vertexCount != 4 || indexCount != 6) return none;
   for (int i = 0; i < 6; ++i)
     if (indices[i] != QUAD[i]) return none;
   if (q[2].x != q[0].x || q[3].x != q[1].x || q[1].y != q[0].y || q[3].y != q[2].y) return none;
@@ -889,6 +892,36 @@ SDL_Rect SdlPainter::opaquePixels(const std::shared_ptr<Texture>& texture, const
   int t = static_cast<int>(std::ceil(y0)) + inset, b = static_cast<int>(std::floor(y1)) - inset;
   if (r <= l || b <= t) return none;
   SDL_Rect px{l, t, r - l, b - t};
+  if (rectClipOn_ && !SDL_IntersectRect(&px, &clipPixels_, &px)) return none;
+  return px;
+}
+
+SDL_Rect SdlPainter::opaqueShapePixels(const Vertex* vertices, int vertexCount, const int* indices,
+                                       int indexCount) {
+  SDL_Rect none{0, 0, 0, 0};
+  // Only shapes large enough to hide much, of a size worth looking at.
+  constexpr int LEAST_SIDE = 32, MOST_VERTICES = 4096;
+  if (vertexCount > MOST_VERTICES) return none;
+  for (int i = 0; i < vertexCount; ++i)
+    if ((vertices[i].rgba & 255) != 255) return none;
+  SDL_Rect bounds = drawnBounds(vertices, vertexCount);
+  if (bounds.w < LEAST_SIDE || bounds.h < LEAST_SIDE) return none;
+  // The triangles on whole pixels as they are drawn, and the pixels they fill.
+  flat_.clear();
+  for (int i = 0; i + 2 < indexCount; i += 3)
+    for (int k = 0; k < 3; ++k) {
+      int at = indices[i + k];
+      if (at < 0 || at >= vertexCount) return none;
+      const Vertex& v = vertices[at];
+      flat_.push_back({{std::floor(float(v.x * scale_ + offsetX_) + 0.5f),
+                        std::floor(float(v.y * scale_ + offsetY_) + 0.5f)},
+                       {255, 255, 255, 255},
+                       {0, 0}});
+    }
+  SDL_Rect best = SoftwareCopy::largestInside(copy_.filledRects(flat_.data(), flat_.size(), true));
+  // A pixel in from each side: a GPU and shaded triangles may take edge pixels otherwise.
+  SDL_Rect px{best.x + 1, best.y + 1, best.w - 2, best.h - 2};
+  if (px.w <= 0 || px.h <= 0) return none;
   if (rectClipOn_ && !SDL_IntersectRect(&px, &clipPixels_, &px)) return none;
   return px;
 }

@@ -119,7 +119,10 @@ class SdlPainter : public Painter {
   // upright quad of opaque colour or an opaque picture, within the clip; empty for any other.
   SDL_Rect opaquePixels(const std::shared_ptr<Texture>& texture, const Vertex* vertices,
                         int vertexCount, const int* indices, int indexCount, BlendMode blend,
-                        bool repeat) const;
+                        bool repeat);
+  // For a flat shape of opaque colours: the largest rectangle of the pixels it fills.
+  SDL_Rect opaqueShapePixels(const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount);
   // The plan's word on a draw: nothing to go whole, else the parts that show.
   std::optional<std::span<const SDL_Rect>> planned(const SDL_Rect& bounds);
   void submit(const std::vector<ClipVertex>& fan);

@@ -37,6 +37,7 @@ void SoftwareCopy::untint(SDL_Texture* texture) {
 
 void SoftwareCopy::endFrame() {
   dropStaleShades();
+  std::erase_if(outlines_, [this](auto& entry) { return entry.second.lastFrame + 1 < frame_; });
   ++frame_;
 }
 
@@ -331,14 +332,13 @@ void SoftwareCopy::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL
 
 namespace {
 // The pixels of a triangle on each row, those whose centres lie inside it (left and top edges
-// in, right and bottom out, so triangles sharing an edge never both take a pixel), as rows of
-// rectangles; rows alike one under the other are one rectangle.
+// in, right and bottom out, so triangles sharing an edge never both take a pixel), as runs of
+// one row.
 void spans(const SDL_Vertex* t, std::vector<SDL_Rect>& out) {
   auto yOf = [&](int i) { return double(t[i].position.y); };
   auto xOf = [&](int i) { return double(t[i].position.x); };
   double top = std::min({yOf(0), yOf(1), yOf(2)}), bottom = std::max({yOf(0), yOf(1), yOf(2)});
   int y0 = static_cast<int>(std::ceil(top - 0.5)), y1 = static_cast<int>(std::ceil(bottom - 0.5));
-  std::size_t first = out.size();
   for (int y = y0; y < y1; ++y) {
     double c = y + 0.5, l = 1e30, r = -1e30;
     for (int e = 0; e < 3; ++e) {
@@ -350,15 +350,7 @@ void spans(const SDL_Vertex* t, std::vector<SDL_Rect>& out) {
       r = std::max(r, x);
     }
     int x0 = static_cast<int>(std::ceil(l - 0.5)), x1 = static_cast<int>(std::ceil(r - 0.5));
-    if (x1 <= x0) continue;
-    if (out.size() > first) {
-      SDL_Rect& last = out.back();
-      if (last.x == x0 && last.w == x1 - x0 && last.y + last.h == y) {
-        ++last.h;
-        continue;
-      }
-    }
-    out.push_back({x0, y, x1 - x0, 1});
+    if (x1 > x0) out.push_back({x0, y, x1 - x0, 1});
   }
 }
 
@@ -366,6 +358,100 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 }  // namespace
+
+void SoftwareCopy::spanRects(const SDL_Vertex* flat, std::size_t count, bool joinOverlaps,
+                             std::vector<SDL_Rect>& out) {
+  std::size_t first = out.size();
+  for (std::size_t i = 0; i + 2 < count; i += 3) spans(&flat[i], out);
+  // Row by row from the left; runs that meet become one, and so do runs that overlap where
+  // drawing a pixel twice gives what drawing it once does.
+  std::sort(out.begin() + first, out.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+    return a.y < b.y || (a.y == b.y && a.x < b.x);
+  });
+  std::size_t kept = first;
+  for (std::size_t i = first; i < out.size(); ++i) {
+    SDL_Rect r = out[i];
+    if (kept > first) {
+      SDL_Rect& last = out[kept - 1];
+      int end = last.x + last.w;
+      if (last.y == r.y && (r.x == end || (joinOverlaps && r.x < end))) {
+        last.w = std::max(end, r.x + r.w) - last.x;
+        continue;
+      }
+    }
+    out[kept++] = r;
+  }
+  out.resize(kept);
+  // Rows alike one under the other are one rectangle.
+  std::size_t rows = out.size();
+  kept = first;
+  for (std::size_t i = first; i < rows; ++i) {
+    SDL_Rect r = out[i];
+    bool joined = false;
+    // The rectangle that ends on the row above with the same run, among the last few.
+    for (std::size_t k = kept; k > first && k + 8 > kept; --k) {
+      SDL_Rect& above = out[k - 1];
+      if (above.y + above.h == r.y && above.x == r.x && above.w == r.w) {
+        ++above.h;
+        joined = true;
+        break;
+      }
+      if (above.y + above.h < r.y) break;
+    }
+    if (!joined) out[kept++] = r;
+  }
+  out.resize(kept);
+}
+
+SDL_Rect SoftwareCopy::largestInside(const std::vector<SDL_Rect>& rects) {
+  SDL_Rect best{0, 0, 0, 0};
+  auto better = [&](const SDL_Rect& r) {
+    if (r.w > 0 && r.h > 0 && long(r.w) * r.h > long(best.w) * best.h) best = r;
+  };
+  for (const SDL_Rect& r : rects) better(r);
+  // One run a row, each row right under the last: rows as [left, right).
+  std::vector<std::pair<int, int>> rows;
+  int top = rects.empty() ? 0 : rects.front().y;
+  for (const SDL_Rect& r : rects) {
+    if (r.y != top + static_cast<int>(rows.size())) return best;
+    for (int k = 0; k < r.h; ++k) rows.push_back({r.x, r.x + r.w});
+  }
+  if (rows.empty()) return best;
+  std::size_t widest = 0;
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    if (rows[i].second - rows[i].first > rows[widest].second - rows[widest].first) widest = i;
+  const int most = rows[widest].second - rows[widest].first;
+  for (double share : {1.0, 0.97, 0.93, 0.88, 0.8, 0.7, 0.55, 0.4}) {
+    // The band of rows about the widest at least that wide, and the run all of them hold.
+    std::size_t a = widest, b = widest;
+    auto wide = [&](std::size_t i) { return rows[i].second - rows[i].first >= share * most; };
+    while (a > 0 && wide(a - 1)) --a;
+    while (b + 1 < rows.size() && wide(b + 1)) ++b;
+    int l = rows[a].first, r = rows[a].second;
+    for (std::size_t i = a; i <= b; ++i) {
+      l = std::max(l, rows[i].first);
+      r = std::min(r, rows[i].second);
+    }
+    better({l, top + static_cast<int>(a), r - l, static_cast<int>(b - a + 1)});
+  }
+  return best;
+}
+
+const std::vector<SDL_Rect>& SoftwareCopy::filledRects(const SDL_Vertex* flat, std::size_t count,
+                                                       bool joinOverlaps) {
+  // A shape drawn again where it was drawn before has the same pixels: they are kept a frame.
+  Outline key;
+  key.joinOverlaps = joinOverlaps;
+  key.corners.reserve(count * 2);
+  for (std::size_t i = 0; i < count; ++i) {
+    key.corners.push_back(flat[i].position.x);
+    key.corners.push_back(flat[i].position.y);
+  }
+  auto [it, made] = outlines_.try_emplace(std::move(key));
+  if (made) spanRects(flat, count, joinOverlaps, it->second.rects);
+  it->second.lastFrame = frame_;
+  return it->second.rects;
+}
 
 void SoftwareCopy::fillTriangles(const SDL_Vertex* flat, std::size_t count, SDL_BlendMode mode) {
   // SDL's software renderer tests every pixel of a triangle's bounding box, and a shape's
@@ -379,21 +465,19 @@ void SoftwareCopy::fillTriangles(const SDL_Vertex* flat, std::size_t count, SDL_
     bool one = fills && sameColour(t[0].color, t[1].color) && sameColour(t[0].color, t[2].color);
     std::size_t end = i + 1;
     if (one) {
-      rows_.clear();
-      spans(t, rows_);
       for (; end < n; ++end) {
         const SDL_Vertex* u = &flat[end * 3];
         if (!sameColour(u[0].color, t[0].color) || !sameColour(u[1].color, t[0].color) ||
             !sameColour(u[2].color, t[0].color))
           break;
-        spans(u, rows_);
       }
       const SDL_Color& c = t[0].color;
+      const std::vector<SDL_Rect>& rows =
+          filledRects(t, (end - i) * 3, c.a == 255 || mode == SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawBlendMode(
           renderer_, c.a == 255 && mode == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : mode);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      if (!rows_.empty())
-        SDL_RenderFillRects(renderer_, rows_.data(), static_cast<int>(rows_.size()));
+      if (!rows.empty()) SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
     } else {
       for (; end < n; ++end) {
         const SDL_Vertex* u = &flat[end * 3];

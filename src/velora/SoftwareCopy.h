@@ -51,6 +51,18 @@ class SoftwareCopy {
   // Draws untextured triangles (count vertices, three a triangle, on whole pixels); runs of
   // one colour as rows of pixels, the rest as triangles, in their order.
   void fillTriangles(const SDL_Vertex* flat, std::size_t count, SDL_BlendMode mode);
+  // The pixels of triangles (count vertices, three a triangle): those whose centres lie
+  // inside one, as rectangles added to out; triangles that overlap are joined only with
+  // joinOverlaps (one colour, opaque), else the pixels they share are given twice.
+  static void spanRects(const SDL_Vertex* flat, std::size_t count, bool joinOverlaps,
+                        std::vector<SDL_Rect>& out);
+  // A large rectangle inside what such rectangles fill (rows sorted from the top, as
+  // spanRects gives them): for a shape with one run a row, the best of bands of rows about
+  // its widest; else the largest of the rectangles.
+  static SDL_Rect largestInside(const std::vector<SDL_Rect>& rects);
+  // The same, kept while the same triangles are filled frame after frame.
+  const std::vector<SDL_Rect>& filledRects(const SDL_Vertex* flat, std::size_t count,
+                                           bool joinOverlaps);
   // Gives a texture a copy tinted its own colours back, for the triangles.
   void untint(SDL_Texture* texture);
   // Drops the shaded pixels not drawn since the frame before.
@@ -81,7 +93,18 @@ class SoftwareCopy {
   int rectanglesCopied_ = 0;
   // Textures whose colour a copy changed; the triangles want it white again.
   std::vector<SDL_Texture*> tinted_;
-  std::vector<SDL_Rect> rows_;
+  // The pixels of flat shapes drawn, by their triangles' corners, kept while they are drawn.
+  struct Outline {
+    bool joinOverlaps;
+    std::vector<float> corners;
+    auto operator<=>(const Outline&) const = default;
+  };
+  struct OutlinePixels {
+    std::vector<SDL_Rect> rects;
+    std::uint64_t lastFrame = 0;
+  };
+  std::map<Outline, OutlinePixels> outlines_;
+
   // Shaded quads made into pixels, by what makes them, kept while they are drawn.
   struct Shade {
     const Texture* texture;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "velora/BlurFilter.h"
+#include "velora/Canvas.h"
 #include "velora/Clock.h"
 #include "velora/Image.h"
 #include "velora/Quad.h"
 #include "velora/SdlPainter.h"
+#include "velora/SoftwareCopy.h"
 #include "velora/Sprite.h"
 #include "velora/Texture.h"
 #include "velora/Velora.h"
@@ -684,11 +686,13 @@ TEST(PainterFrame, LeavesOutWhatOpaqueDrawsAfterItHideAndKeepsThePicture) {
     const char* what;
     double sheetAlpha;
     BlendMode sheetBlend;
+    bool shape;  // a flat shape of many triangles rather than a quad
     bool hides;
   };
-  const Case cases[] = {{"an opaque sheet", 1.0, BlendMode::Normal, true},
-                        {"a sheet a little see-through", 0.99, BlendMode::Normal, false},
-                        {"a sheet added", 1.0, BlendMode::Add, false}};
+  const Case cases[] = {{"an opaque sheet", 1.0, BlendMode::Normal, false, true},
+                        {"an opaque shape", 1.0, BlendMode::Normal, true, true},
+                        {"a sheet a little see-through", 0.99, BlendMode::Normal, false, false},
+                        {"a sheet added", 1.0, BlendMode::Add, false, false}};
   // Each painter draws its own tree: a texture is uploaded to one renderer at a time.
   auto build = [](velora::Velora& v, const Case& c) {
     auto list = std::make_shared<velora::Sprite>();
@@ -703,7 +707,16 @@ TEST(PainterFrame, LeavesOutWhatOpaqueDrawsAfterItHideAndKeepsThePicture) {
     auto under = std::make_shared<velora::Quad>(10, 10, 0x00ff00);
     under->setPosition(40, 40);
     v.stage().addChild(under);
-    auto sheet = std::make_shared<velora::Quad>(80, 60, 0xffffff);
+    std::shared_ptr<velora::DisplayObject> sheet;
+    if (c.shape) {
+      auto oval = std::make_shared<velora::Canvas>();
+      oval->beginFill(0xffffff);
+      oval->drawEllipse(40, 30, 40, 30);
+      oval->endFill();
+      sheet = oval;
+    } else {
+      sheet = std::make_shared<velora::Quad>(80, 60, 0xffffff);
+    }
     sheet->setPosition(10.3, 20.6);  // edges between pixels
     sheet->setAlpha(c.sheetAlpha);
     sheet->setBlendMode(c.sheetBlend);
@@ -796,4 +809,44 @@ TEST(PainterCopies, ALargeFadedPictureLooksAsWhenFadedAsItIsCopied) {
   EXPECT_EQ(a.geometryCalls(), 0);
   // SDL rounds its tint and blend a little otherwise.
   EXPECT_EQ(whole.differing(pieces, 2), 0);
+}
+
+TEST(PainterShapes, FilledAsFewRectanglesAsTheirRowsAllow) {
+  auto fan = [](std::vector<SDL_FPoint> ring, Uint8 alpha) {
+    std::vector<SDL_Vertex> tris;
+    for (std::size_t i = 1; i + 1 < ring.size(); ++i)
+      for (SDL_FPoint p : {ring[0], ring[i], ring[i + 1]})
+        tris.push_back({p, {255, 255, 255, alpha}, {0, 0}});
+    return tris;
+  };
+  auto area = [](const std::vector<SDL_Rect>& rects) {
+    long a = 0;
+    for (const SDL_Rect& r : rects) a += long(r.w) * r.h;
+    return a;
+  };
+  struct Case {
+    const char* what;
+    std::vector<SDL_Vertex> triangles;
+    bool join;
+    std::size_t rects;  // 0: any number
+    long pixels;
+  };
+  std::vector<SDL_Vertex> twice = fan({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, 128);
+  std::vector<SDL_Vertex> again = twice;
+  twice.insert(twice.end(), again.begin(), again.end());
+  const Case cases[] = {
+      {"a square of two triangles", fan({{0, 0}, {40, 0}, {40, 30}, {0, 30}}, 255), true, 1,
+       40 * 30},
+      {"an octagon's fan",
+       fan({{10, 0}, {30, 0}, {40, 10}, {40, 30}, {30, 40}, {10, 40}, {0, 30}, {0, 10}}, 255), true,
+       21, 40 * 40 - 4 * 50},
+      // Drawn twice half see-through, each pixel is given twice, as the triangles would be.
+      {"a see-through square drawn twice", twice, false, 0, 2 * 40 * 40},
+  };
+  for (const Case& c : cases) {
+    std::vector<SDL_Rect> rects;
+    velora::SoftwareCopy::spanRects(c.triangles.data(), c.triangles.size(), c.join, rects);
+    if (c.rects) EXPECT_EQ(rects.size(), c.rects) << c.what;
+    EXPECT_EQ(area(rects), c.pixels) << c.what;
+  }
 }
