@@ -363,11 +363,26 @@ void SoftwareCopy::spanRects(const SDL_Vertex* flat, std::size_t count, bool joi
                              std::vector<SDL_Rect>& out) {
   std::size_t first = out.size();
   for (std::size_t i = 0; i + 2 < count; i += 3) spans(&flat[i], out);
-  // Row by row from the left; runs that meet become one, and so do runs that overlap where
-  // drawing a pixel twice gives what drawing it once does.
-  std::sort(out.begin() + first, out.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
-    return a.y < b.y || (a.y == b.y && a.x < b.x);
-  });
+  // Row by row from the left (the rows by counting, each row's runs by sorting the few of it);
+  // runs that meet become one, and so do runs that overlap where drawing a pixel twice gives
+  // what drawing it once does.
+  if (out.size() > first) {
+    int top = out[first].y, bottom = top;
+    for (std::size_t i = first; i < out.size(); ++i) {
+      top = std::min(top, out[i].y);
+      bottom = std::max(bottom, out[i].y);
+    }
+    std::vector<std::size_t> starts(static_cast<std::size_t>(bottom - top) + 2, 0);
+    for (std::size_t i = first; i < out.size(); ++i) ++starts[out[i].y - top + 1];
+    for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    std::vector<SDL_Rect> byRow(out.size() - first);
+    std::vector<std::size_t> at(starts.begin(), starts.end() - 1);
+    for (std::size_t i = first; i < out.size(); ++i) byRow[at[out[i].y - top]++] = out[i];
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k)
+      std::sort(byRow.begin() + starts[k], byRow.begin() + starts[k + 1],
+                [](const SDL_Rect& a, const SDL_Rect& b) { return a.x < b.x; });
+    std::copy(byRow.begin(), byRow.end(), out.begin() + first);
+  }
   std::size_t kept = first;
   for (std::size_t i = first; i < out.size(); ++i) {
     SDL_Rect r = out[i];
@@ -439,18 +454,34 @@ SDL_Rect SoftwareCopy::largestInside(const std::vector<SDL_Rect>& rects) {
 
 const std::vector<SDL_Rect>& SoftwareCopy::filledRects(const SDL_Vertex* flat, std::size_t count,
                                                        bool joinOverlaps) {
-  // A shape drawn again where it was drawn before has the same pixels: they are kept a frame.
+  // A shape drawn again has the same pixels, moved by as many whole pixels as it moved (a
+  // shape sliding in, a list scrolling): they are kept a frame, from its first corner.
+  placed_.clear();
+  if (count == 0) return placed_;
+  const float dx = std::floor(flat[0].position.x), dy = std::floor(flat[0].position.y);
   Outline key;
   key.joinOverlaps = joinOverlaps;
   key.corners.reserve(count * 2);
   for (std::size_t i = 0; i < count; ++i) {
-    key.corners.push_back(flat[i].position.x);
-    key.corners.push_back(flat[i].position.y);
+    key.corners.push_back(flat[i].position.x - dx);
+    key.corners.push_back(flat[i].position.y - dy);
   }
   auto [it, made] = outlines_.try_emplace(std::move(key));
-  if (made) spanRects(flat, count, joinOverlaps, it->second.rects);
+  if (made) {
+    std::vector<SDL_Vertex> moved(flat, flat + count);
+    for (SDL_Vertex& v : moved) {
+      v.position.x -= dx;
+      v.position.y -= dy;
+    }
+    spanRects(moved.data(), count, joinOverlaps, it->second.rects);
+  }
   it->second.lastFrame = frame_;
-  return it->second.rects;
+  placed_ = it->second.rects;
+  for (SDL_Rect& r : placed_) {
+    r.x += static_cast<int>(dx);
+    r.y += static_cast<int>(dy);
+  }
+  return placed_;
 }
 
 void SoftwareCopy::fillTriangles(const SDL_Vertex* flat, std::size_t count, SDL_BlendMode mode) {

@@ -104,6 +104,7 @@ class SoftwareCopy {
     std::uint64_t lastFrame = 0;
   };
   std::map<Outline, OutlinePixels> outlines_;
+  std::vector<SDL_Rect> placed_;  // the last one asked for, where it is drawn
 
   // Shaded quads made into pixels, by what makes them, kept while they are drawn.
   struct Shade {

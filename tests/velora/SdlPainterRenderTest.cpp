@@ -850,3 +850,25 @@ TEST(PainterShapes, FilledAsFewRectanglesAsTheirRowsAllow) {
     EXPECT_EQ(area(rects), c.pixels) << c.what;
   }
 }
+
+TEST(PainterShapes, AShapeMovedByWholePixelsKeepsItsPixelsMoved) {
+  Canvas2 canvas(64, 64);
+  velora::SoftwareCopy copy(canvas.renderer);
+  std::vector<SDL_Vertex> shape;
+  for (SDL_FPoint p : {SDL_FPoint{3, 1}, {30, 4}, {12, 29}, {30, 4}, {40, 33}, {12, 29}})
+    shape.push_back({p, {255, 255, 255, 255}, {0, 0}});
+  std::vector<SDL_Rect> at = copy.filledRects(shape.data(), shape.size(), true);
+  for (SDL_Vertex& v : shape) {
+    v.position.x += 5;
+    v.position.y += 7;
+  }
+  std::vector<SDL_Rect> moved = copy.filledRects(shape.data(), shape.size(), true), fresh;
+  velora::SoftwareCopy::spanRects(shape.data(), shape.size(), true, fresh);
+  ASSERT_EQ(moved.size(), fresh.size());
+  ASSERT_EQ(moved.size(), at.size());
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    EXPECT_TRUE(SDL_RectEquals(&moved[i], &fresh[i])) << i;
+    EXPECT_EQ(moved[i].x, at[i].x + 5) << i;
+    EXPECT_EQ(moved[i].y, at[i].y + 7) << i;
+  }
+}
