@@ -141,26 +141,35 @@ TtfFont::PixelGlyph TtfFont::store(Atlas& atlas, SDL_Surface* src, double x, dou
   }
   int w = r - l + 1, h = b - t + 1;
   constexpr int PAD = 1;
-  // Pages start small and double up to PAGE_PX as glyphs come: most sizes hold a few dozen.
+  // Pages start small and grow as glyphs come, most sizes holding a few dozen: a page is as
+  // wide as a row of several glyphs and grows down, row by row, to PAGE_PX, so it holds
+  // little more than its glyphs.
+  constexpr int ROW_GLYPHS = 16;
   auto newPage = [&] {
-    int side = std::max(w, h) + PAD;
-    if (side <= PAGE_PX)
-      side = std::clamp(std::bit_ceil(static_cast<unsigned>(side)), 64u,
-                        static_cast<unsigned>(PAGE_PX));
-    atlas.pages.push_back(Texture::fromPixels(side, side, nullptr, 1));
+    auto side = [](int px, int least) {
+      return px > PAGE_PX ? px
+                          : static_cast<int>(std::clamp(std::bit_ceil(static_cast<unsigned>(px)),
+                                                        static_cast<unsigned>(least),
+                                                        static_cast<unsigned>(PAGE_PX)));
+    };
+    atlas.pages.push_back(
+        Texture::fromPixels(side(ROW_GLYPHS * (w + PAD), 64), side(h + PAD, 16), nullptr, 1));
     atlas.shelfX = atlas.shelfY = atlas.shelfH = 0;
   };
+  // Down first; wider only for a glyph wider than the page.
   auto grow = [&](Texture& page) {
-    if (page.pixelWidth() >= PAGE_PX) return false;
-    page.growPixels(std::min(PAGE_PX, page.pixelWidth() * 2),
-                    std::min(PAGE_PX, page.pixelHeight() * 2));
+    if (w + PAD > page.pixelWidth() && page.pixelWidth() < PAGE_PX) {
+      page.growPixels(std::min(PAGE_PX, page.pixelWidth() * 2), page.pixelHeight());
+      return true;
+    }
+    if (page.pixelHeight() >= PAGE_PX) return false;
+    page.growPixels(page.pixelWidth(), std::min(PAGE_PX, page.pixelHeight() * 2));
     return true;
   };
   if (atlas.pages.empty()) newPage();
   for (;;) {
     Texture& page = *atlas.pages.back();
-    if (atlas.shelfX + w + PAD > page.pixelWidth()) {
-      if (grow(page)) continue;
+    if (atlas.shelfX + w + PAD > page.pixelWidth() && atlas.shelfX > 0) {
       atlas.shelfY += atlas.shelfH;
       atlas.shelfX = 0;
       atlas.shelfH = 0;

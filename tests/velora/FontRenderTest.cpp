@@ -114,7 +114,9 @@ TEST_F(FontTest, AtlasPagesStartSmallAndGrowKeepingTheirGlyphs) {
   auto a = f.placeGlyph(U'A', 21, 1);
   ASSERT_NE(a.texture, nullptr);
   auto page = a.texture->root();
-  EXPECT_LE(page->pixelWidth(), 64);
+  auto area = [](const velora::Texture& t) { return t.pixelWidth() * t.pixelHeight(); };
+  // A row of such glyphs at most, a small part of a full page of 512 x 512.
+  EXPECT_LE(area(*page), 512 * 512 / 16);
   // The "A" as first drawn, to find it unchanged once the page has grown.
   auto pixelsOf = [](const velora::Texture& t) {
     const SDL_Surface* s = t.surface();
@@ -126,11 +128,19 @@ TEST_F(FontTest, AtlasPagesStartSmallAndGrowKeepingTheirGlyphs) {
     return out;
   };
   std::string before = pixelsOf(*a.texture);
-  for (char32_t c = U'!'; c <= U'~'; ++c) f.placeGlyph(c, 21, 1);
-  for (char32_t c = U'А'; c <= U'я'; ++c) f.placeGlyph(c, 21, 1);
+  double ink = 0;
+  auto place = [&](char32_t c) {
+    auto g = f.placeGlyph(c, 21, 1);
+    if (g.texture) ink += g.texture->frame().width * g.texture->frame().height;
+  };
+  for (char32_t c = U'!'; c <= U'~'; ++c) place(c);
+  for (char32_t c = U'А'; c <= U'я'; ++c) place(c);
   EXPECT_EQ(f.placeGlyph(U'я', 21, 1).texture->root(), page) << "one page, grown";
-  EXPECT_GT(page->pixelWidth(), 64);
+  EXPECT_GT(area(*page), 512 * 512 / 16);
   EXPECT_LE(page->pixelWidth(), 512);
+  // Grown as its glyphs fill it, not far past them: a page is pixels twice over (the renderer's
+  // copy of them).
+  EXPECT_LE(area(*page), 2.5 * ink);
   EXPECT_EQ(pixelsOf(*a.texture), before);
   // Back at this size after another, glyphs come at this size again.
   auto big = f.placeGlyph(U'M', 42, 1);
