@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace velora {
@@ -70,6 +71,50 @@ bool toStraightAlpha(std::vector<std::uint8_t>& px, int w, int h) {
   return false;
 }
 
+// Pixels w x h stretched smoothly to outW x outH into `out` (pitch bytes a row), each output
+// pixel's centre sampled between the four nearest pixel centres (edges held), as a GPU smooths
+// a stretched picture: each picture row blended across once, then each output row blended down
+// from the two it lies between.
+void stretchSmoothly(const std::vector<std::uint8_t>& px, int w, int h, void* out, int pitch,
+                     int outW, int outH, double scale) {
+  struct Step {
+    int from, to;
+    std::uint16_t weight;  // of `to`, in 256ths
+  };
+  auto steps = [scale](int count, int in) {
+    std::vector<Step> s(count);
+    for (int i = 0; i < count; ++i) {
+      double at = std::clamp((i + 0.5) / scale - 0.5, 0.0, double(in - 1));
+      int from = static_cast<int>(at);
+      s[i] = {from, std::min(from + 1, in - 1),
+              static_cast<std::uint16_t>(std::lround((at - from) * 256))};
+    }
+    return s;
+  };
+  const std::vector<Step> across = steps(outW, w), down = steps(outH, h);
+  const std::size_t rowBytes = static_cast<std::size_t>(outW) * 4;
+  std::vector<std::uint8_t> wide(rowBytes * h);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* in = &px[static_cast<std::size_t>(y) * w * 4];
+    std::uint8_t* o = &wide[y * rowBytes];
+    for (int x = 0; x < outW; ++x) {
+      const std::uint8_t *a = in + across[x].from * 4, *b = in + across[x].to * 4;
+      const unsigned f = across[x].weight, g = 256 - f;
+      for (int c = 0; c < 4; ++c)
+        o[x * 4 + c] = static_cast<std::uint8_t>((a[c] * g + b[c] * f + 128) >> 8);
+    }
+  }
+  for (int y = 0; y < outH; ++y) {
+    const std::uint8_t* __restrict a = &wide[down[y].from * rowBytes];
+    const std::uint8_t* __restrict b = &wide[down[y].to * rowBytes];
+    std::uint8_t* __restrict o =
+        static_cast<std::uint8_t*>(out) + static_cast<std::size_t>(y) * pitch;
+    const std::uint16_t f = down[y].weight, g = 256 - f;
+    for (std::size_t i = 0; i < rowBytes; ++i)
+      o[i] = static_cast<std::uint8_t>((a[i] * g + b[i] * f + 128) >> 8);
+  }
+}
+
 }  // namespace
 
 CachedPictures::CachedPictures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -122,17 +167,33 @@ bool CachedPictures::finish(double blurPixels) {
   // alpha for the texture.
   boxBlur(px, w, h, static_cast<int>(std::lround(blurPixels)));
   bool opaque = toStraightAlpha(px, w, h);
-  SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!t) return false;
-  SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_Texture* t = nullptr;
   if (software_) {
-    if (SDL_Texture* full = stretchedOnce(t, made_)) {
-      SDL_DestroyTexture(t);
-      t = full;
+    // The software renderer stretches a picture into pixels of the shown size every time it
+    // draws it: stretched once here, each frame copies them texel for texel, and only where
+    // they show.
+    const int outW = static_cast<int>(std::ceil(w / made_.resolution));
+    const int outH = static_cast<int>(std::ceil(h / made_.resolution));
+    // Stretched straight into the texture's own pixels: no other copy of that size is made.
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, outW,
+                          outH);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+      stretchSmoothly(px, w, h, pixels, pitch, outW, outH, 1 / made_.resolution);
+      SDL_UnlockTexture(t);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
       made_.stretched = true;
+    } else if (t) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
     }
+  }
+  if (!t) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return false;
+    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   }
   // Opaque, it is copied without blending, which the software renderer does much faster.
   SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -141,35 +202,6 @@ bool CachedPictures::finish(double blurPixels) {
   drop(makingKey_);
   pictures_.emplace(makingKey_, made_);
   return true;
-}
-
-SDL_Texture* CachedPictures::stretchedOnce(SDL_Texture* made, const Picture& p) {
-  // The software renderer stretches a picture into pixels of the shown size every time it
-  // draws it: done once, each frame copies them texel for texel, and only where they show.
-  const double w = p.w / p.resolution, h = p.h / p.resolution;
-  SDL_Texture* full =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                        static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
-  if (!full) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, full) != 0) {
-    SDL_DestroyTexture(full);
-    return nullptr;
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  // Straight alpha stays straight: copied, not blended.
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
-  SDL_FRect dst{0, 0, float(w), float(h)};
-  bool copied = SDL_RenderCopyF(renderer_, made, nullptr, &dst) == 0;
-  SDL_RenderFlush(renderer_);
-  SDL_SetRenderTarget(renderer_, previous);
-  if (!copied) {
-    SDL_DestroyTexture(full);
-    return nullptr;
-  }
-  SDL_SetTextureScaleMode(full, SDL_ScaleModeNearest);
-  return full;
 }
 
 bool CachedPictures::draw(const void* key, std::span<const SDL_Rect> parts) {

@@ -68,9 +68,6 @@ class CachedPictures {
     bool stretched = false;  // held at the size it is shown at
   };
 
-  // The picture made at its own size, stretched once into one of the size it is shown at.
-  SDL_Texture* stretchedOnce(SDL_Texture* made, const Picture& p);
-
   SDL_Renderer* renderer_;
   bool software_ = false;
   std::map<const void*, Picture> pictures_;
