@@ -38,7 +38,17 @@ void SoftwareCopy::untint(SDL_Texture* texture) {
 void SoftwareCopy::endFrame() {
   dropStaleShades();
   std::erase_if(outlines_, [this](auto& entry) { return entry.second.lastFrame + 1 < frame_; });
+  std::erase_if(tints_, [this](auto& entry) { return entry.second.lastFrame + 1 < frame_; });
   ++frame_;
+}
+
+bool SoftwareCopy::tintChanging(const Texture* picture, const SDL_Rect& src, const SDL_Rect& dst,
+                                std::uint32_t rgba) {
+  auto [it, added] =
+      tints_.try_emplace({picture, src.x, src.y, src.w, src.h, dst.w, dst.h}, Tint{rgba, frame_});
+  bool changing = !added && it->second.rgba != rgba;
+  it->second = {rgba, frame_};
+  return changing;
 }
 
 bool SoftwareCopy::copyQuad(const Vertex* q, const Source& source, BlendMode blend,
@@ -109,7 +119,9 @@ bool SoftwareCopy::copyQuad(const Vertex* q, const Source& source, BlendMode ble
   // by their own alpha several times faster than pixels it must tint as it goes.
   constexpr long BAKED_AREA = 128 * 128;
   if (uniform && texture && q[0].rgba != 0xffffffffu && flip == SDL_FLIP_NONE && !source.halved &&
-      long(dst.w) * dst.h >= BAKED_AREA && copyShaded(q, *source.picture, src, dst, blend)) {
+      long(dst.w) * dst.h >= BAKED_AREA &&
+      !tintChanging(source.picture->get(), src, dst, q[0].rgba) &&
+      copyShaded(q, *source.picture, src, dst, blend)) {
     ++rectanglesCopied_;
     return true;
   }
@@ -213,10 +225,37 @@ bool SoftwareCopy::copyShaded(const Vertex* q, const std::shared_ptr<Texture>& p
     }
   ShadePixels& made = shades_[key];
   if (!made.handle) {
-    std::vector<std::uint8_t> px(static_cast<size_t>(dst.w) * dst.h * 4);
-    auto channel = [&](int corner, int shift) { return double((q[corner].rgba >> shift) & 255); };
+    // Made straight into the texture's own pixels.
+    made.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                    dst.w, dst.h);
+    void* into = nullptr;
+    int pitch = 0;
+    if (!made.handle || SDL_LockTexture(made.handle, nullptr, &into, &pitch) != 0) {
+      if (made.handle) SDL_DestroyTexture(made.handle);
+      shades_.erase(key);
+      return false;
+    }
+    // Each corner's channels, in the order of the pixels' bytes.
+    double corner[4][4];
+    for (int k = 0; k < 4; ++k)
+      for (int c = 0; c < 4; ++c) corner[k][c] = double((q[k].rgba >> (24 - 8 * c)) & 255);
     const bool oneColour =
         q[1].rgba == q[0].rgba && q[2].rgba == q[0].rgba && q[3].rgba == q[0].rgba;
+    // One colour times a texel, by channel and texel value.
+    std::uint8_t tinted[4][256];
+    if (oneColour)
+      for (int c = 0; c < 4; ++c) {
+        auto v = static_cast<unsigned>(corner[0][c]);
+        for (unsigned t = 0; t < 256; ++t)
+          tinted[c][t] = static_cast<std::uint8_t>(pixels ? (v * t + 127) / 255 : v);
+      }
+    // Texel for texel, each row is its texels' bytes tinted in turn.
+    const bool texelForTexel = pixels && oneColour && !masks && src.w == dst.w && src.h == dst.h;
+    // The texel of each column: the nearest to the pixel's centre.
+    std::vector<int> column(dst.w);
+    for (int x = 0; x < dst.w; ++x)
+      column[x] = (src.x + static_cast<int>((x + 0.5) / dst.w * src.w)) * 4;
+    static const std::uint8_t none[4] = {255, 255, 255, 255};
     for (int y = 0; y < dst.h; ++y) {
       // The colour at each pixel's centre; the nearest texel.
       double fy = (y + 0.5) / dst.h;
@@ -224,6 +263,17 @@ bool SoftwareCopy::copyShaded(const Vertex* q, const std::shared_ptr<Texture>& p
       if (pixels)
         row = static_cast<const std::uint8_t*>(pixels->pixels) +
               (src.y + static_cast<int>(fy * src.h)) * pixels->pitch;
+      std::uint8_t* out = static_cast<std::uint8_t*>(into) + static_cast<size_t>(y) * pitch;
+      if (texelForTexel) {
+        const std::uint8_t* in = row + src.x * 4;
+        for (int i = 0, n = dst.w * 4; i < n; i += 4) {
+          out[i] = tinted[0][in[i]];
+          out[i + 1] = tinted[1][in[i + 1]];
+          out[i + 2] = tinted[2][in[i + 2]];
+          out[i + 3] = tinted[3][in[i + 3]];
+        }
+        continue;
+      }
       // The masks leave the pixels whose centres lie between these on the row.
       double from = -1e30, to = 1e30;
       if (masks)
@@ -232,43 +282,31 @@ bool SoftwareCopy::copyShaded(const Vertex* q, const std::shared_ptr<Texture>& p
           from = std::max(from, l - dst.x - 0.5);
           to = std::min(to, r - dst.x - 0.5);
         }
-      for (int x = 0; x < dst.w; ++x) {
-        double fx = (x + 0.5) / dst.w;
-        std::uint8_t* out = &px[(static_cast<size_t>(y) * dst.w + x) * 4];
+      for (int x = 0; x < dst.w; ++x, out += 4) {
         if (x < from || x > to) {
           out[0] = out[1] = out[2] = out[3] = 0;
           continue;
         }
-        const std::uint8_t* texel =
-            row ? row + (src.x + static_cast<int>(fx * src.w)) * 4 : nullptr;
+        const std::uint8_t* texel = row ? row + column[x] : none;
         if (oneColour) {
-          for (int c = 0; c < 4; ++c) {
-            unsigned v = (q[0].rgba >> (24 - 8 * c)) & 255;
-            out[c] = static_cast<std::uint8_t>(texel ? (v * texel[c] + 127) / 255 : v);
-          }
+          for (int c = 0; c < 4; ++c) out[c] = tinted[c][texel[c]];
           continue;
         }
+        double fx = (x + 0.5) / dst.w;
         for (int c = 0; c < 4; ++c) {
-          int shift = 24 - 8 * c;
           // Within each of the quad's two triangles, as a GPU shades them: the top-left one
           // from its corners 0, 1, 2, the bottom-right one from 3, 2, 1.
-          double v = fx + fy <= 1
-                         ? channel(0, shift) + (channel(1, shift) - channel(0, shift)) * fx +
-                               (channel(2, shift) - channel(0, shift)) * fy
-                         : channel(3, shift) + (channel(2, shift) - channel(3, shift)) * (1 - fx) +
-                               (channel(1, shift) - channel(3, shift)) * (1 - fy);
-          if (texel) v = v * texel[c] / 255;
-          out[c] = static_cast<std::uint8_t>(std::lround(v));
+          double v = fx + fy <= 1 ? corner[0][c] + (corner[1][c] - corner[0][c]) * fx +
+                                        (corner[2][c] - corner[0][c]) * fy
+                                  : corner[3][c] + (corner[2][c] - corner[3][c]) * (1 - fx) +
+                                        (corner[1][c] - corner[3][c]) * (1 - fy);
+          if (row) v = v * texel[c] / 255;
+          // Never below zero: half rounds up, as lround has it.
+          out[c] = static_cast<std::uint8_t>(v + 0.5);
         }
       }
     }
-    made.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    dst.w, dst.h);
-    if (!made.handle) {
-      shades_.erase(key);
-      return false;
-    }
-    SDL_UpdateTexture(made.handle, nullptr, px.data(), dst.w * 4);
+    SDL_UnlockTexture(made.handle);
     if (picture) made.owner = picture;
   }
   made.lastFrame = frame_;

@@ -122,6 +122,22 @@ class SoftwareCopy {
     std::uint64_t lastFrame = 0;
   };
   std::map<Shade, ShadePixels> shades_;
+  // The tint each large picture was last copied with, by picture, texels and size: one whose
+  // tint changes from frame to frame (a fade, a pulse) is tinted as it is copied instead of
+  // made into pixels again each frame.
+  struct Tinted {
+    const Texture* texture;
+    int sx, sy, sw, sh, w, h;
+    auto operator<=>(const Tinted&) const = default;
+  };
+  struct Tint {
+    std::uint32_t rgba = 0;
+    std::uint64_t lastFrame = 0;
+  };
+  std::map<Tinted, Tint> tints_;
+  // Whether a picture so tinted is tinted again with another colour since the frame before.
+  bool tintChanging(const Texture* picture, const SDL_Rect& src, const SDL_Rect& dst,
+                    std::uint32_t rgba);
 };
 
 }  // namespace velora

@@ -780,35 +780,38 @@ TEST_F(PainterTest, APictureUnderAShapedMaskIsCopiedInTheMasksShape) {
 
 TEST(PainterCopies, ALargeFadedPictureLooksAsWhenFadedAsItIsCopied) {
   // Pieces small enough are tinted by SDL as they are copied; one large picture is made faded
-  // once and copied as it is.
+  // once and copied as it is, or, while its fade changes from frame to frame, tinted as copied.
   // One picture for each renderer.
   auto pictureA = noise(256, 256, 0xc0), pictureB = noise(256, 256, 0xc0);
   Canvas2 whole(256, 256), pieces(256, 256);
   SdlPainter a(whole.renderer), b(pieces.renderer);
-  auto draw = [&](SdlPainter& p, Rect r) {
+  auto draw = [&](SdlPainter& p, Rect r, std::uint32_t tint) {
     const auto& picture = &p == &a ? pictureA : pictureB;
     float u0 = float(r.x / 256), v0 = float(r.y / 256), u1 = float(r.right() / 256),
           v1 = float(r.bottom() / 256);
-    Vertex q[4] = {{float(r.x), float(r.y), u0, v0, 0xffc08080},
-                   {float(r.right()), float(r.y), u1, v0, 0xffc08080},
-                   {float(r.x), float(r.bottom()), u0, v1, 0xffc08080},
-                   {float(r.right()), float(r.bottom()), u1, v1, 0xffc08080}};
+    Vertex q[4] = {{float(r.x), float(r.y), u0, v0, tint},
+                   {float(r.right()), float(r.y), u1, v0, tint},
+                   {float(r.x), float(r.bottom()), u0, v1, tint},
+                   {float(r.right()), float(r.bottom()), u1, v1, tint}};
     int idx[6] = {0, 1, 2, 1, 3, 2};
     p.drawTriangles(picture, q, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
   };
-  for (SdlPainter* p : {&a, &b}) {
-    p->beginFrame(0x000000, {0, 0, 256, 256}, 0x336699);
-    p->resetStats();
+  // Held, then fading a frame at a time, then held again.
+  for (std::uint32_t tint : {0xffc08080u, 0xffc08080u, 0xffc08060u, 0xe0c08040u, 0xe0c08040u}) {
+    for (SdlPainter* p : {&a, &b}) {
+      p->beginFrame(0x000000, {0, 0, 256, 256}, 0x336699);
+      p->resetStats();
+    }
+    draw(a, {0, 0, 256, 256}, tint);
+    for (int y = 0; y < 256; y += 64)
+      for (int x = 0; x < 256; x += 64) draw(b, {double(x), double(y), 64, 64}, tint);
+    a.endFrame();
+    b.endFrame();
+    EXPECT_EQ(a.rectanglesCopied(), 1) << std::hex << tint;
+    EXPECT_EQ(a.geometryCalls(), 0) << std::hex << tint;
+    // SDL rounds its tint and blend a little otherwise.
+    EXPECT_EQ(whole.differing(pieces, 2), 0) << std::hex << tint;
   }
-  draw(a, {0, 0, 256, 256});
-  for (int y = 0; y < 256; y += 64)
-    for (int x = 0; x < 256; x += 64) draw(b, {double(x), double(y), 64, 64});
-  a.endFrame();
-  b.endFrame();
-  EXPECT_EQ(a.rectanglesCopied(), 1);
-  EXPECT_EQ(a.geometryCalls(), 0);
-  // SDL rounds its tint and blend a little otherwise.
-  EXPECT_EQ(whole.differing(pieces, 2), 0);
 }
 
 TEST(PainterShapes, FilledAsFewRectanglesAsTheirRowsAllow) {
@@ -846,7 +849,9 @@ TEST(PainterShapes, FilledAsFewRectanglesAsTheirRowsAllow) {
   for (const Case& c : cases) {
     std::vector<SDL_Rect> rects;
     velora::SoftwareCopy::spanRects(c.triangles.data(), c.triangles.size(), c.join, rects);
-    if (c.rects) EXPECT_EQ(rects.size(), c.rects) << c.what;
+    if (c.rects) {
+      EXPECT_EQ(rects.size(), c.rects) << c.what;
+    }
     EXPECT_EQ(area(rects), c.pixels) << c.what;
   }
 }
