@@ -115,6 +115,44 @@ void stretchSmoothly(const std::vector<std::uint8_t>& px, int w, int h, void* ou
   }
 }
 
+// Where a picture of straight RGBA pixels w x h, stretched by `scale` to outW x outH, is not
+// all opaque and where it is: rectangles of the stretched picture, by bands of rows. Cells of
+// CELL x CELL pixels are looked at with their neighbours, which a smooth stretch mixes in.
+void seeThroughParts(const std::vector<std::uint8_t>& px, int w, int h, int outW, int outH,
+                     double scale, std::vector<SDL_Rect>& seeThrough,
+                     std::vector<SDL_Rect>& solid) {
+  constexpr int CELL = 4;
+  const int cols = (w + CELL - 1) / CELL, rows = (h + CELL - 1) / CELL;
+  std::vector<std::uint8_t> clear(static_cast<std::size_t>(cols) * rows, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (px[(static_cast<std::size_t>(y) * w + x) * 4 + 3] == 255) continue;
+      for (int cy = std::max(0, (y - 1) / CELL); cy <= std::min(rows - 1, (y + 1) / CELL); ++cy)
+        for (int cx = std::max(0, (x - 1) / CELL); cx <= std::min(cols - 1, (x + 1) / CELL); ++cx)
+          clear[static_cast<std::size_t>(cy) * cols + cx] = 1;
+    }
+  auto out = [scale](int cell, int limit) {
+    return std::min(limit, static_cast<int>(std::lround(cell * CELL * scale)));
+  };
+  for (int band = 0; band < rows;) {
+    const std::uint8_t* first = &clear[static_cast<std::size_t>(band) * cols];
+    int end = band + 1;
+    while (end < rows &&
+           std::equal(first, first + cols, &clear[static_cast<std::size_t>(end) * cols]))
+      ++end;
+    const int top = out(band, outH), bottom = end == rows ? outH : out(end, outH);
+    for (int c = 0; c < cols;) {
+      int runEnd = c + 1;
+      while (runEnd < cols && first[runEnd] == first[c]) ++runEnd;
+      const int left = out(c, outW), right = runEnd == cols ? outW : out(runEnd, outW);
+      if (right > left && bottom > top)
+        (first[c] ? seeThrough : solid).push_back({left, top, right - left, bottom - top});
+      c = runEnd;
+    }
+    band = end;
+  }
+}
+
 }  // namespace
 
 CachedPictures::CachedPictures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -149,7 +187,11 @@ bool CachedPictures::begin(const void* key, const Place& place, double resolutio
   SDL_RenderClear(renderer_);
   making_ = target;
   makingKey_ = key;
-  made_ = {nullptr, place, w, h, resolution, true};
+  made_ = Picture{};
+  made_.place = place;
+  made_.w = w;
+  made_.h = h;
+  made_.resolution = resolution;
   return true;
 }
 
@@ -174,16 +216,23 @@ bool CachedPictures::finish(double blurPixels) {
     // they show.
     const int outW = static_cast<int>(std::ceil(w / made_.resolution));
     const int outH = static_cast<int>(std::ceil(h / made_.resolution));
-    // Stretched straight into the texture's own pixels: no other copy of that size is made.
-    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, outW,
+    // Stretched straight into the texture's own pixels: no other copy of that size is made. In
+    // the byte order of the output's pixels, SDL blends them several times faster.
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW,
                           outH);
     void* pixels = nullptr;
     int pitch = 0;
     if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
+                        px.data(), w * 4);
       stretchSmoothly(px, w, h, pixels, pitch, outW, outH, 1 / made_.resolution);
       SDL_UnlockTexture(t);
       SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
       made_.stretched = true;
+      made_.seeThrough.clear();
+      made_.solid.clear();
+      if (!opaque)
+        seeThroughParts(px, w, h, outW, outH, 1 / made_.resolution, made_.seeThrough, made_.solid);
     } else if (t) {
       SDL_DestroyTexture(t);
       t = nullptr;
@@ -210,17 +259,38 @@ bool CachedPictures::draw(const void* key, std::span<const SDL_Rect> parts) {
   Picture& p = it->second;
   p.drawn = true;
   const SDL_Rect& a = p.place.area;
-  if (p.stretched && !parts.empty()) {
+  if (p.stretched && (!parts.empty() || !p.seeThrough.empty())) {
     // Texel for texel, a part of the picture is the same pixels as the whole.
     int w = 0, h = 0;
     SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h);
     SDL_Rect held{a.x, a.y, w, h};
+    const SDL_Rect all[1] = {held};
+    if (parts.empty()) parts = all;
+    auto copy = [&](const SDL_Rect& part, const SDL_Rect& piece) {
+      SDL_Rect placed{piece.x + a.x, piece.y + a.y, piece.w, piece.h}, to;
+      if (!SDL_IntersectRect(&part, &placed, &to)) return;
+      SDL_Rect from{to.x - a.x, to.y - a.y, to.w, to.h};
+      SDL_RenderCopy(renderer_, p.texture, &from, &to);
+    };
+    SDL_Rect clip;
+    bool clipped = parts.data() == all && SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) {
+      SDL_RenderGetClipRect(renderer_, &clip);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     for (const SDL_Rect& part : parts) {
       SDL_Rect to;
       if (!SDL_IntersectRect(&part, &held, &to)) continue;
-      SDL_Rect from{to.x - a.x, to.y - a.y, to.w, to.h};
-      SDL_RenderCopy(renderer_, p.texture, &from, &to);
+      if (p.seeThrough.empty()) {
+        copy(to, {0, 0, w, h});
+        continue;
+      }
+      SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+      for (const SDL_Rect& piece : p.solid) copy(to, piece);
+      SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+      for (const SDL_Rect& piece : p.seeThrough) copy(to, piece);
     }
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     return true;
   }
   // Each picture pixel covers 1 / resolution output pixels from the area's corner. What lies

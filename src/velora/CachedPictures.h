@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <vector>
 
 namespace velora {
 
@@ -66,6 +67,9 @@ class CachedPictures {
     bool drawn = true;
     bool opaque = false;
     bool stretched = false;  // held at the size it is shown at
+    // Held so, its pixels that are not all opaque and the rest, as rectangles of its own: SDL
+    // blends only those and copies the rest as they are, several times faster.
+    std::vector<SDL_Rect> seeThrough, solid;
   };
 
   SDL_Renderer* renderer_;

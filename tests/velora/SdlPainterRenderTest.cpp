@@ -578,6 +578,27 @@ TEST_F(PainterTest, CachedPictureHoldsOnlyWhatShowsAtItsResolution) {
   EXPECT_EQ(rgb(90, 40), 0u);
 }
 
+TEST_F(PainterTest, CachedPictureBlendsOnlyWhereItIsSeeThrough) {
+  // Over red: a picture opaque blue at the left, half see-through green at the right, clear
+  // below them; copied as it is where opaque and blended elsewhere, each frame alike.
+  int key = 0;
+  auto content = [&] {
+    quad(nullptr, {0, 0, 48, 60}, 0x0000ffff);
+    quad(nullptr, {52, 0, 48, 60}, 0x00ff0080);
+  };
+  for (int frame = 0; frame < 2; ++frame) {
+    painter->beginFrame(0x000000, {0, 0, 100, 100}, 0xff0000);
+    ASSERT_TRUE(painter->drawCached(&key, {0, 0, 100, 100}, 0.25, 0, content));
+    painter->endFrame();
+    EXPECT_EQ(rgb(20, 30), 0x0000ffu) << frame;
+    std::uint32_t half = rgb(80, 30);
+    EXPECT_NEAR(double(half >> 16), 0x7f, 3) << frame;
+    EXPECT_NEAR(double((half >> 8) & 0xff), 0x80, 3) << frame;
+    EXPECT_EQ(half & 0xff, 0u) << frame;
+    EXPECT_EQ(rgb(50, 90), 0xff0000u) << frame;
+  }
+}
+
 TEST_F(PainterTest, CachedPictureGoesOnceAFrameEndsWithoutIt) {
   int key = 0, draws = 0;
   auto content = [&] {
