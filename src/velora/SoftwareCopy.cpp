@@ -44,10 +44,11 @@ void SoftwareCopy::endFrame() {
 
 bool SoftwareCopy::tintChanging(const Texture* picture, const SDL_Rect& src, const SDL_Rect& dst,
                                 std::uint32_t rgba) {
-  auto [it, added] =
-      tints_.try_emplace({picture, src.x, src.y, src.w, src.h, dst.w, dst.h}, Tint{rgba, frame_});
-  bool changing = !added && it->second.rgba != rgba;
-  it->second = {rgba, frame_};
+  Tint now{rgba, dst.w, dst.h, frame_};
+  auto [it, added] = tints_.try_emplace({picture, src.x, src.y, src.w, src.h}, now);
+  bool changing =
+      !added && (it->second.rgba != rgba || it->second.w != dst.w || it->second.h != dst.h);
+  it->second = now;
   return changing;
 }
 
@@ -115,11 +116,13 @@ bool SoftwareCopy::copyQuad(const Vertex* q, const Source& source, BlendMode ble
     ++rectanglesCopied_;
     return true;
   }
-  // A large picture tinted or faded is made once into pixels so: SDL copies pixels that blend
-  // by their own alpha several times faster than pixels it must tint as it goes.
+  // A large picture tinted, faded or stretched is made once into pixels so: SDL copies pixels
+  // that blend by their own alpha, texel for texel, several times faster than pixels it must
+  // tint or stretch as it goes.
   constexpr long BAKED_AREA = 128 * 128;
-  if (uniform && texture && q[0].rgba != 0xffffffffu && flip == SDL_FLIP_NONE && !source.halved &&
-      long(dst.w) * dst.h >= BAKED_AREA &&
+  const bool stretched = src.w != dst.w || src.h != dst.h;
+  if (uniform && texture && (q[0].rgba != 0xffffffffu || stretched) && flip == SDL_FLIP_NONE &&
+      !source.halved && long(dst.w) * dst.h >= BAKED_AREA &&
       !tintChanging(source.picture->get(), src, dst, q[0].rgba) &&
       copyShaded(q, *source.picture, src, dst, blend)) {
     ++rectanglesCopied_;

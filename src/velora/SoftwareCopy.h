@@ -122,20 +122,22 @@ class SoftwareCopy {
     std::uint64_t lastFrame = 0;
   };
   std::map<Shade, ShadePixels> shades_;
-  // The tint each large picture was last copied with, by picture, texels and size: one whose
-  // tint changes from frame to frame (a fade, a pulse) is tinted as it is copied instead of
-  // made into pixels again each frame.
+  // The tint and size each large picture was last copied with, by picture and texels: one
+  // whose tint or size changes from frame to frame (a fade, a pulse, a zoom) is tinted and
+  // stretched as it is copied instead of made into pixels again each frame.
   struct Tinted {
     const Texture* texture;
-    int sx, sy, sw, sh, w, h;
+    int sx, sy, sw, sh;
     auto operator<=>(const Tinted&) const = default;
   };
   struct Tint {
     std::uint32_t rgba = 0;
+    int w = 0, h = 0;
     std::uint64_t lastFrame = 0;
   };
   std::map<Tinted, Tint> tints_;
-  // Whether a picture so tinted is tinted again with another colour since the frame before.
+  // Whether a picture so copied is copied for the first time, or again with another tint or at
+  // another size since the frame before.
   bool tintChanging(const Texture* picture, const SDL_Rect& src, const SDL_Rect& dst,
                     std::uint32_t rgba);
 };

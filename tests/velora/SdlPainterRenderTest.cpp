@@ -799,39 +799,53 @@ TEST_F(PainterTest, APictureUnderAShapedMaskIsCopiedInTheMasksShape) {
   EXPECT_EQ(wrong, 0);
 }
 
-TEST(PainterCopies, ALargeFadedPictureLooksAsWhenFadedAsItIsCopied) {
-  // Pieces small enough are tinted by SDL as they are copied; one large picture is made faded
-  // once and copied as it is, or, while its fade changes from frame to frame, tinted as copied.
-  // One picture for each renderer.
-  auto pictureA = noise(256, 256, 0xc0), pictureB = noise(256, 256, 0xc0);
-  Canvas2 whole(256, 256), pieces(256, 256);
-  SdlPainter a(whole.renderer), b(pieces.renderer);
-  auto draw = [&](SdlPainter& p, Rect r, std::uint32_t tint) {
-    const auto& picture = &p == &a ? pictureA : pictureB;
-    float u0 = float(r.x / 256), v0 = float(r.y / 256), u1 = float(r.right() / 256),
-          v1 = float(r.bottom() / 256);
-    Vertex q[4] = {{float(r.x), float(r.y), u0, v0, tint},
-                   {float(r.right()), float(r.y), u1, v0, tint},
-                   {float(r.x), float(r.bottom()), u0, v1, tint},
-                   {float(r.right()), float(r.bottom()), u1, v1, tint}};
-    int idx[6] = {0, 1, 2, 1, 3, 2};
-    p.drawTriangles(picture, q, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
+TEST(PainterCopies, ALargeFadedOrStretchedPictureLooksAsWhenFadedAsItIsCopied) {
+  // Pieces small enough are tinted and stretched by SDL as they are copied; one large picture
+  // is made faded and stretched once it holds and then copied as it is, or, while its fade
+  // changes from frame to frame, tinted as copied.
+  struct Case {
+    const char* what;
+    int side;                          // of the picture, drawn over 256 x 256 pixels
+    std::vector<std::uint32_t> tints;  // frame after frame
   };
-  // Held, then fading a frame at a time, then held again.
-  for (std::uint32_t tint : {0xffc08080u, 0xffc08080u, 0xffc08060u, 0xe0c08040u, 0xe0c08040u}) {
-    for (SdlPainter* p : {&a, &b}) {
-      p->beginFrame(0x000000, {0, 0, 256, 256}, 0x336699);
-      p->resetStats();
+  const Case cases[] = {
+      {"held, then fading a frame at a time, then held again",
+       256,
+       {0xffc08080u, 0xffc08080u, 0xffc08060u, 0xe0c08040u, 0xe0c08040u}},
+      {"stretched to twice its size, held", 128, {~0u, ~0u, ~0u}},
+      {"stretched and faded", 128, {0xffc08080u, 0xffc08080u}},
+  };
+  for (const Case& c : cases) {
+    // One picture for each renderer.
+    auto pictureA = noise(c.side, c.side, 0xc0), pictureB = noise(c.side, c.side, 0xc0);
+    Canvas2 whole(256, 256), pieces(256, 256);
+    SdlPainter a(whole.renderer), b(pieces.renderer);
+    auto draw = [&](SdlPainter& p, Rect r, std::uint32_t tint) {
+      const auto& picture = &p == &a ? pictureA : pictureB;
+      float u0 = float(r.x / 256), v0 = float(r.y / 256), u1 = float(r.right() / 256),
+            v1 = float(r.bottom() / 256);
+      Vertex q[4] = {{float(r.x), float(r.y), u0, v0, tint},
+                     {float(r.right()), float(r.y), u1, v0, tint},
+                     {float(r.x), float(r.bottom()), u0, v1, tint},
+                     {float(r.right()), float(r.bottom()), u1, v1, tint}};
+      int idx[6] = {0, 1, 2, 1, 3, 2};
+      p.drawTriangles(picture, q, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
+    };
+    for (std::uint32_t tint : c.tints) {
+      for (SdlPainter* p : {&a, &b}) {
+        p->beginFrame(0x000000, {0, 0, 256, 256}, 0x336699);
+        p->resetStats();
+      }
+      draw(a, {0, 0, 256, 256}, tint);
+      for (int y = 0; y < 256; y += 64)
+        for (int x = 0; x < 256; x += 64) draw(b, {double(x), double(y), 64, 64}, tint);
+      a.endFrame();
+      b.endFrame();
+      EXPECT_EQ(a.rectanglesCopied(), 1) << c.what << std::hex << " " << tint;
+      EXPECT_EQ(a.geometryCalls(), 0) << c.what << std::hex << " " << tint;
+      // SDL rounds its tint and blend a little otherwise.
+      EXPECT_EQ(whole.differing(pieces, 2), 0) << c.what << std::hex << " " << tint;
     }
-    draw(a, {0, 0, 256, 256}, tint);
-    for (int y = 0; y < 256; y += 64)
-      for (int x = 0; x < 256; x += 64) draw(b, {double(x), double(y), 64, 64}, tint);
-    a.endFrame();
-    b.endFrame();
-    EXPECT_EQ(a.rectanglesCopied(), 1) << std::hex << tint;
-    EXPECT_EQ(a.geometryCalls(), 0) << std::hex << tint;
-    // SDL rounds its tint and blend a little otherwise.
-    EXPECT_EQ(whole.differing(pieces, 2), 0) << std::hex << tint;
   }
 }
 
