@@ -10,6 +10,7 @@ namespace velora {
 SoftwareCopy::~SoftwareCopy() {
   for (auto& [k, v] : shades_)
     if (v.handle) SDL_DestroyTexture(v.handle);
+  for (auto& [k, v] : solids_) SDL_DestroyTexture(v.handle);
 }
 
 SDL_BlendMode SoftwareCopy::sdlBlend(BlendMode mode) {
@@ -39,6 +40,11 @@ void SoftwareCopy::endFrame() {
   dropStaleShades();
   std::erase_if(outlines_, [this](auto& entry) { return entry.second.lastFrame + 1 < frame_; });
   std::erase_if(tints_, [this](auto& entry) { return entry.second.lastFrame + 1 < frame_; });
+  std::erase_if(solids_, [this](auto& entry) {
+    if (entry.second.lastFrame + 1 >= frame_) return false;
+    SDL_DestroyTexture(entry.second.handle);
+    return true;
+  });
   ++frame_;
 }
 
@@ -328,6 +334,49 @@ void SoftwareCopy::dropStaleShades() {
   });
 }
 
+bool SoftwareCopy::fillTranslucent(const SDL_Rect* rects, int count, const SDL_Color& colour) {
+  constexpr long LARGE_AREA = 256 * 256;
+  long area = 0;
+  int w = 0, h = 0;
+  for (int i = 0; i < count; ++i) {
+    area += long(rects[i].w) * rects[i].h;
+    w = std::max(w, rects[i].w);
+    h = std::max(h, rects[i].h);
+  }
+  if (area < LARGE_AREA) return false;
+  // Without an alpha channel and in the output's byte order, so SDL blends by one alpha alone.
+  std::uint32_t rgb = std::uint32_t(colour.r) << 16 | std::uint32_t(colour.g) << 8 | colour.b;
+  Solid& solid = solids_[rgb];
+  if (solid.w < w || solid.h < h) {
+    if (solid.handle) SDL_DestroyTexture(solid.handle);
+    solid.w = std::max(solid.w, w);
+    solid.h = std::max(solid.h, h);
+    solid.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     solid.w, solid.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!solid.handle || SDL_LockTexture(solid.handle, nullptr, &pixels, &pitch) != 0) {
+      if (solid.handle) SDL_DestroyTexture(solid.handle);
+      solids_.erase(rgb);
+      return false;
+    }
+    for (int y = 0; y < solid.h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+      std::fill(row, row + solid.w, 0xff000000u | rgb);
+    }
+    SDL_UnlockTexture(solid.handle);
+    SDL_SetTextureBlendMode(solid.handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(solid.handle, SDL_ScaleModeNearest);
+  }
+  solid.lastFrame = frame_;
+  SDL_SetTextureAlphaMod(solid.handle, colour.a);
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect from{0, 0, rects[i].w, rects[i].h};
+    SDL_RenderCopy(renderer_, solid.handle, &from, &rects[i]);
+  }
+  return true;
+}
+
 void SoftwareCopy::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
                             std::uint32_t rgba, BlendMode blend, int flip) {
   Uint8 cr = rgba >> 24, cg = (rgba >> 16) & 255, cb = (rgba >> 8) & 255, ca = rgba & 255;
@@ -338,6 +387,8 @@ void SoftwareCopy::copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL
     if (ca == 255 && blend == BlendMode::Normal) mode = SDL_BLENDMODE_NONE;
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_SetRenderDrawColor(renderer_, cr, cg, cb, ca);
+    if (!shows_ && mode == SDL_BLENDMODE_BLEND && fillTranslucent(&dst, 1, {cr, cg, cb, ca}))
+      return;
     if (!shows_) {
       SDL_RenderFillRect(renderer_, &dst);
       return;
@@ -549,7 +600,10 @@ void SoftwareCopy::fillTriangles(const SDL_Vertex* flat, std::size_t count, SDL_
       SDL_SetRenderDrawBlendMode(
           renderer_, c.a == 255 && mode == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : mode);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      if (!rows.empty()) SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+      if (c.a < 255 && mode == SDL_BLENDMODE_BLEND &&
+          fillTranslucent(rows.data(), static_cast<int>(rows.size()), c)) {
+      } else if (!rows.empty())
+        SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
     } else {
       for (; end < n; ++end) {
         const SDL_Vertex* u = &flat[end * 3];

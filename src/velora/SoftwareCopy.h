@@ -83,6 +83,10 @@ class SoftwareCopy {
   bool copyShaded(const Vertex* q, const std::shared_ptr<Texture>& picture, const SDL_Rect& src,
                   const SDL_Rect& dst, BlendMode blend, const Masks* masks = nullptr);
   void dropStaleShades();
+  // Fills rectangles in one translucent colour (blended normally) by copying opaque pixels of
+  // that colour at its alpha: SDL blends such a copy several times faster than a fill. False
+  // when they are too small to be worth it, or no such pixels could be made.
+  bool fillTranslucent(const SDL_Rect* rects, int count, const SDL_Color& colour);
   // One rectangle of pixels in one colour: a fill (no texture) or a tinted copy of src.
   void copyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, std::uint32_t rgba,
                 BlendMode blend, int flip);
@@ -136,6 +140,13 @@ class SoftwareCopy {
     std::uint64_t lastFrame = 0;
   };
   std::map<Tinted, Tint> tints_;
+  // Opaque pixels of one colour, by that colour, kept while translucent fills of it are drawn.
+  struct Solid {
+    SDL_Texture* handle = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t lastFrame = 0;
+  };
+  std::map<std::uint32_t, Solid> solids_;
   // Whether a picture so copied is copied for the first time, or again with another tint or at
   // another size since the frame before.
   bool tintChanging(const Texture* picture, const SDL_Rect& src, const SDL_Rect& dst,

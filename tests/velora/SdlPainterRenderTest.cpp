@@ -912,3 +912,57 @@ TEST(PainterShapes, AShapeMovedByWholePixelsKeepsItsPixelsMoved) {
     EXPECT_EQ(moved[i].y, at[i].y + 7) << i;
   }
 }
+
+TEST(PainterShapes, ALargeTranslucentFillLooksAsSdlBlendsIt) {
+  // Each frame over stripes: a large see-through rectangle and a large see-through shape, the
+  // same pixels as SDL's own blended fills of them, as their fade and colour change.
+  struct Frame {
+    SDL_Color colour;
+  };
+  const Frame frames[] = {
+      {{200, 40, 90, 0x20}}, {{200, 40, 90, 0x80}}, {{200, 40, 90, 0xe0}}, {{10, 220, 120, 0x7f}}};
+  Canvas2 ours(400, 400), sdls(400, 400);
+  SdlPainter painter(ours.renderer);
+  std::vector<SDL_Vertex> shape;
+  for (SDL_FPoint p : {SDL_FPoint{5, 205}, {395, 230}, {5, 395}, {395, 230}, {395, 395}, {5, 395}})
+    shape.push_back({p, {0, 0, 0, 0}, {0, 0}});
+  for (const Frame& f : frames) {
+    painter.beginFrame(0x000000, {0, 0, 400, 400}, 0x000000);
+    for (Canvas2* c : {&ours, &sdls}) {
+      SDL_SetRenderDrawBlendMode(c->renderer, SDL_BLENDMODE_NONE);
+      for (int x = 0; x < 400; x += 10) {
+        SDL_SetRenderDrawColor(c->renderer, Uint8(x), Uint8(255 - x / 2), Uint8(x * 7), 255);
+        SDL_Rect stripe{x, 0, 10, 400};
+        SDL_RenderFillRect(c->renderer, &stripe);
+      }
+    }
+    std::uint32_t rgba = std::uint32_t(f.colour.r) << 24 | std::uint32_t(f.colour.g) << 16 |
+                         std::uint32_t(f.colour.b) << 8 | f.colour.a;
+    Vertex q[4] = {
+        {5, 5, 0, 0, rgba}, {395, 5, 0, 0, rgba}, {5, 200, 0, 0, rgba}, {395, 200, 0, 0, rgba}};
+    int idx[6] = {0, 1, 2, 1, 3, 2};
+    painter.drawTriangles(nullptr, q, 4, idx, 6, BlendMode::Normal, TextureSmoothing::None, false);
+    std::vector<Vertex> corners;
+    std::vector<int> order;
+    for (const SDL_Vertex& v : shape) {
+      order.push_back(static_cast<int>(corners.size()));
+      corners.push_back({v.position.x, v.position.y, 0, 0, rgba});
+    }
+    painter.drawTriangles(nullptr, corners.data(), static_cast<int>(corners.size()), order.data(),
+                          static_cast<int>(order.size()), BlendMode::Normal, TextureSmoothing::None,
+                          false);
+    painter.endFrame();
+    painter.flush();
+
+    SDL_SetRenderDrawBlendMode(sdls.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdls.renderer, f.colour.r, f.colour.g, f.colour.b, f.colour.a);
+    SDL_Rect top{5, 5, 390, 195};
+    SDL_RenderFillRect(sdls.renderer, &top);
+    std::vector<SDL_Rect> rows;
+    velora::SoftwareCopy::spanRects(shape.data(), shape.size(), false, rows);
+    SDL_RenderFillRects(sdls.renderer, rows.data(), static_cast<int>(rows.size()));
+    EXPECT_GT(painter.rectanglesCopied(), 0);
+    // SDL rounds a blended copy a little otherwise than a blended fill.
+    EXPECT_EQ(ours.differing(sdls, 2), 0) << int(f.colour.a);
+  }
+}
