@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "velora/SoftwareCopy.h"
+
 namespace velora {
 
 namespace {
@@ -218,11 +220,10 @@ bool CachedPictures::finish(double blurPixels) {
     const int outH = static_cast<int>(std::ceil(h / made_.resolution));
     // Stretched straight into the texture's own pixels: no other copy of that size is made. In
     // the byte order of the output's pixels, SDL blends them several times faster.
-    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW,
-                          outH);
     void* pixels = nullptr;
     int pitch = 0;
-    if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+    t = SoftwareCopy::lockedTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, outW, outH, pixels, pitch);
+    if (t) {
       SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
                         px.data(), w * 4);
       stretchSmoothly(px, w, h, pixels, pitch, outW, outH, 1 / made_.resolution);
@@ -233,9 +234,6 @@ bool CachedPictures::finish(double blurPixels) {
       made_.solid.clear();
       if (!opaque)
         seeThroughParts(px, w, h, outW, outH, 1 / made_.resolution, made_.seeThrough, made_.solid);
-    } else if (t) {
-      SDL_DestroyTexture(t);
-      t = nullptr;
     }
   }
   if (!t) {

@@ -11,6 +11,9 @@ namespace velora {
 
 namespace {
 
+// The two triangles of a quad's four corners, as every quad is drawn.
+constexpr int QUAD[6] = {0, 1, 2, 1, 3, 2};
+
 void releaseSdlTexture(void* handle) { SDL_DestroyTexture(static_cast<SDL_Texture*>(handle)); }
 
 // 1 - (1 - s)(1 - d) = s(1 - d) + d, for a premultiplied source s; the alpha stays, as with
@@ -652,7 +655,6 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
       bool upright = q[2].x == q[0].x && q[3].x == q[1].x && q[1].y == q[0].y && q[3].y == q[2].y;
       bool uniform = q[1].rgba == q[0].rgba && q[2].rgba == q[0].rgba && q[3].rgba == q[0].rgba;
       if (upright && uniform) {
-        static constexpr int QUAD[6] = {0, 1, 2, 1, 3, 2};
         SDL_Rect whole{SoftwareCopy::wholePixel(std::min(q[0].x, q[1].x) * scale_ + offsetX_),
                        SoftwareCopy::wholePixel(std::min(q[0].y, q[2].y) * scale_ + offsetY_), 0,
                        0};
@@ -763,7 +765,6 @@ void SdlPainter::drawTriangles(const std::shared_ptr<Texture>& texture, const Ve
        batchBlend_ == BlendMode::Add)) {
     // Quads (the shape of every image, quad and glyph run) that are upright rectangles go
     // through SDL's copy; the rest of them are batched as triangles.
-    static constexpr int QUAD[6] = {0, 1, 2, 1, 3, 2};
     int quads = vertexCount / 4;
     bool allQuads = vertexCount % 4 == 0 && indexCount == quads * 6;
     for (int k = 0; allQuads && k < quads; ++k)
@@ -855,16 +856,13 @@ SDL_Rect SdlPainter::drawnBounds(const Vertex* vertices, int vertexCount) const 
 SDL_Rect SdlPainter::opaquePixels(const std::shared_ptr<Texture>& texture, const Vertex* q,
                                   int vertexCount, const int* indices, int indexCount,
                                   BlendMode blend, bool repeat) {
-  static constexpr int QUAD[6] = {0, 1, 2, 1, 3, 2};
   SDL_Rect none{0, 0, 0, 0};
   if (repeat || polygonClipOn_) return none;
   if (blend != BlendMode::Auto && blend != BlendMode::Normal && blend != BlendMode::None)
     return none;
-  if (!texture && !(vertexCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, QUAD)))
-    return opaqueShapePixels(q, vertexCount, indices, indexCount);
-  if (vertexCount != 4 || indexCount != 6) return none;
-  for (int i = 0; i < 6; ++i)
-    if (indices[i] != QUAD[i]) return none;
+  const bool quad = vertexCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, QUAD);
+  if (!texture && !quad) return opaqueShapePixels(q, vertexCount, indices, indexCount);
+  if (!quad) return none;
   if (q[2].x != q[0].x || q[3].x != q[1].x || q[1].y != q[0].y || q[3].y != q[2].y) return none;
   for (int i = 0; i < 4; ++i)
     if ((q[i].rgba & 255) != 255) return none;

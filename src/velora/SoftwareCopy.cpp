@@ -36,6 +36,14 @@ void SoftwareCopy::untint(SDL_Texture* texture) {
   }
 }
 
+SDL_Texture* SoftwareCopy::lockedTexture(SDL_Renderer* renderer, std::uint32_t format, int w, int h,
+                                         void*& pixels, int& pitch) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) return t;
+  if (t) SDL_DestroyTexture(t);
+  return nullptr;
+}
+
 void SoftwareCopy::endFrame() {
   dropStaleShades();
   std::erase_if(outlines_, [this](auto& entry) { return entry.second.lastFrame + 1 < frame_; });
@@ -235,12 +243,10 @@ bool SoftwareCopy::copyShaded(const Vertex* q, const std::shared_ptr<Texture>& p
   ShadePixels& made = shades_[key];
   if (!made.handle) {
     // Made straight into the texture's own pixels.
-    made.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                    dst.w, dst.h);
     void* into = nullptr;
     int pitch = 0;
-    if (!made.handle || SDL_LockTexture(made.handle, nullptr, &into, &pitch) != 0) {
-      if (made.handle) SDL_DestroyTexture(made.handle);
+    made.handle = lockedTexture(renderer_, SDL_PIXELFORMAT_RGBA32, dst.w, dst.h, into, pitch);
+    if (!made.handle) {
       shades_.erase(key);
       return false;
     }
@@ -351,12 +357,11 @@ bool SoftwareCopy::fillTranslucent(const SDL_Rect* rects, int count, const SDL_C
     if (solid.handle) SDL_DestroyTexture(solid.handle);
     solid.w = std::max(solid.w, w);
     solid.h = std::max(solid.h, h);
-    solid.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     solid.w, solid.h);
     void* pixels = nullptr;
     int pitch = 0;
-    if (!solid.handle || SDL_LockTexture(solid.handle, nullptr, &pixels, &pitch) != 0) {
-      if (solid.handle) SDL_DestroyTexture(solid.handle);
+    solid.handle =
+        lockedTexture(renderer_, SDL_PIXELFORMAT_RGB888, solid.w, solid.h, pixels, pitch);
+    if (!solid.handle) {
       solids_.erase(rgb);
       return false;
     }

@@ -75,6 +75,10 @@ class SoftwareCopy {
   static SDL_BlendMode sdlBlend(BlendMode mode);
   // The pixel an edge at this position falls on: a pixel is covered when its centre is inside.
   static int wholePixel(double edge);
+  // A streaming texture of w x h, locked for its pixels to be written; null (and nothing kept)
+  // when it can't be made or locked.
+  static SDL_Texture* lockedTexture(SDL_Renderer* renderer, std::uint32_t format, int w, int h,
+                                    void*& pixels, int& pitch);
 
  private:
   // A quad whose colour changes over it, made once as pixels of its size on the screen and
